@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/entity/cEntity.h"
+#include "engine/entity/Pool.h"
 #include "engine/entity/cSceneManager.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -100,27 +104,81 @@ TEST_F(EntityPhysicsTest, AnInactiveEntityIsNeitherSteppedNorPaired) {
     EXPECT_EQ(candy.kid_contacts, 1);
 }
 
-TEST_F(EntityPhysicsTest, AnEntityDeactivatedInItsCallbackMeetsNoSecondKid) {
+TEST_F(EntityPhysicsTest, AnEntityDeactivatedInItsCallbackStillMeetsEveryKidOfThatFrame) {
     Engine::cPhysicsWorld::Instance().CreateObject("Kid", nullptr, "KidShadow", &kid.position);
     kid.Setup("Kid", "Kid", {0, 0, 0});
     candy.Setup("Item", "Candy", {0, 0, 0});
     candy.fragile = true;
     Frame();
-    EXPECT_EQ(candy.kid_contacts, 1);
+    EXPECT_EQ(candy.kid_contacts, 2) << "both kids touched it in this frame";
     EXPECT_FALSE(candy.active);
     EXPECT_TRUE(candy.physics->IsDisabled());
+    Frame();
+    EXPECT_EQ(candy.kid_contacts, 2) << "disabled from the next pass on";
 }
 
-TEST_F(EntityPhysicsTest, AResetEntityLeavesTheWorldAtTheNextStep) {
+TEST_F(EntityPhysicsTest, AResetEntityHandsItsObjectBackAndForgetsIt) {
     kid.Setup("Kid", "Kid", {0, 0, 0});
     candy.Setup("Item", "Candy", {0, 0, 0});
     iPhysicsCmp* object = candy.physics;
+    const std::size_t free_before = World().GetPool().Free().size();
     candy.Reset();
-    EXPECT_TRUE(object->IsRemoved());
+    EXPECT_EQ(candy.physics, nullptr);
+    EXPECT_EQ(World().GetPool().Free().size(), free_before + 1);
+    EXPECT_EQ(World().GetPool().Free().back(), object);
+    candy.Reset();
+    candy.SetActive(false);
+    EXPECT_EQ(World().GetPool().Free().size(), free_before + 1) << "nothing handed back twice";
     Frame();
     EXPECT_EQ(candy.kid_contacts, 0);
     EXPECT_EQ(Manager().FindGroup("Item")->GetCount(), 0);
     EXPECT_EQ(World().GetObjects().size(), 1u);
+}
+
+// Entities with physics objects recycled through whole runs, as levels are
+// played one after another: entities torn down mid-run, their objects reused
+// by newcomers, dead entities touched again by game code, and every pool
+// reclaimed at the end of each run.
+TEST_F(EntityPhysicsTest, RecycledEntitiesNeverReachAnotherEntitysObject) {
+    Engine::Pool<cTestProp> props, newcomers;  // two pools: the dead stay dead this run
+    const Engine::cPhysicsObjectPool& objects = World().GetPool();
+    for (int run = 0; run < 3; ++run) {
+        Manager().GetGroup("Item", Engine::eCollisionGroupKind::Singular);
+        std::vector<cTestProp*> live, dead;
+        auto spawn = [&](Engine::Pool<cTestProp>& pool, int count) {
+            for (int i = 0; i < count; ++i) {
+                cTestProp* prop = pool.Take();
+                prop->Setup("Item", "Prop", {static_cast<float>(3 * live.size()), 0, 0});
+                live.push_back(prop);
+            }
+        };
+        spawn(props, 100);
+        for (std::size_t i = 0; i < live.size(); i += 3) dead.push_back(live[i]);
+        for (cTestProp* prop : dead) {
+            live.erase(std::find(live.begin(), live.end(), prop));
+            props.GiveBack(prop);
+        }
+        Frame();
+        spawn(newcomers, 40);  // more than the pool's never-used objects: some reuse the dead ones'
+        for (cTestProp* prop : dead) prop->SetActive(false);  // stale game code pokes the dead
+        Frame();
+
+        std::set<const iPhysicsCmp*> owned;
+        for (cTestProp* prop : live) {
+            ASSERT_NE(prop->physics, nullptr);
+            EXPECT_TRUE(owned.insert(prop->physics).second) << "one object, one owner";
+            EXPECT_FALSE(prop->physics->IsDisabled()) << "run " << run;
+            EXPECT_FALSE(prop->physics->IsRemoved());
+        }
+        EXPECT_EQ(World().GetObjects().size(), live.size());
+        for (const auto* free_object : objects.Free()) EXPECT_EQ(owned.count(free_object), 0u);
+
+        Manager().Clear();
+        props.ReleaseAll();
+        newcomers.ReleaseAll();
+        EXPECT_EQ(objects.Free().size(), objects.All().size()) << "every object back after run " << run;
+        EXPECT_EQ(objects.ChunkCount(), 2u) << "the pool does not grow from run to run";
+    }
 }
 
 }  // namespace
