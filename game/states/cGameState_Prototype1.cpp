@@ -33,6 +33,7 @@
 #include "game/data/cAchievementStore.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
+#include "game/data/cLevelStats.h"
 #include "game/entities/cEnvironmentEffects.h"
 #include "game/entities/cGameCamera.h"
 #include "game/entities/cGameFactory.h"
@@ -438,7 +439,7 @@ void cGameState_Prototype1::WonEnter() {
     char line[96];
     std::snprintf(line, sizeof line, "Play: the kid wins after %.9g s of play", levelTime);
     Engine::LogEngine(line);
-    FillResults();
+    RateRun();
     winTimer = 0.0f;
     menu.SetBlackScreenAlpha(0.0f);
 }
@@ -454,20 +455,27 @@ void cGameState_Prototype1::WonUpdate(float dt) {
     Request(StateWinScreen);
 }
 
-// What the results screen rates; the rating itself is the results screen's.
-void cGameState_Prototype1::FillResults() {
+// The run is rated once, on the way into the win: later frames of the win
+// sequence do not change it. A level the statistics do not list keeps the
+// default rank times.
+void cGameState_Prototype1::RateRun() {
+    const cLevelManager& levels = cLevelManager::Instance();
     LevelResults& results = LastLevelResults();
     results = LevelResults{};
-    results.level_number = cLevelManager::Instance().current_number;
+    results.levelId = levels.current_number;
     results.level_time = levelTime;
-    results.candy_total = cLevelManager::Instance().candy_total;
-    if (kid != nullptr) {
-        results.candy_taken = kid->candy;
-        results.damage = kid->damage;
-        results.health = kid->health;
-    }
-    if (stroke != nullptr) results.skill_rank = std::max(0, stroke->SkillRank());
-    results.filled = true;
+    results.candy_total = levels.candy_total;
+    if (kid != nullptr) results.candy_taken = kid->candy;
+    const sRankTimes times = cLevelStats::Instance().RankTimes(levels.current_number).value_or(sRankTimes{});
+    results.timeRank = TimeRank(levelTime, times);
+    results.candyRank = CandyRank(results.candy_taken, results.candy_total);
+    results.skillRank = SkillRankOf(stroke != nullptr ? stroke->SkillRank() : -1);
+    results.rated = true;
+    char line[128];
+    std::snprintf(line, sizeof line, "Play: rated time %s, candy %s (%d of %u), skill %s",
+                  RankLetter(results.timeRank), RankLetter(results.candyRank), results.candy_taken,
+                  results.candy_total, RankLetter(results.skillRank));
+    Engine::LogEngine(line);
 }
 
 void cGameState_Prototype1::UnlockLevelAchievement() {

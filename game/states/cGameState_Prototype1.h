@@ -108,7 +108,7 @@ private:
     void GuardStroke();
     void DeveloperKeys();
     void DeathSequence(float dt);
-    void FillResults();
+    void RateRun();
     void UnlockLevelAchievement();
     static void Request(std::int32_t state);
 

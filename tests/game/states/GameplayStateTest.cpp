@@ -364,12 +364,15 @@ TEST_F(GameplayStateTest, TheWinDarkensTheScreenFromOneSecondAndAsksForTheResult
     Frame();
     EXPECT_EQ(state.SubState(), Sub::Won);
     const LevelResults& results = LastLevelResults();
-    EXPECT_TRUE(results.filled);
     EXPECT_NEAR(results.level_time, 11 * kDt, 1e-4f);
     EXPECT_EQ(results.candy_taken, 1);
     EXPECT_EQ(results.candy_total, 2u);
-    EXPECT_FLOAT_EQ(results.damage, 4.0f);
-    EXPECT_EQ(results.level_number, 0);
+    EXPECT_EQ(results.levelId, 0);
+    EXPECT_TRUE(results.rated);
+    EXPECT_EQ(results.timeRank, 4) << "well inside the default first rank time";
+    EXPECT_EQ(results.candyRank, 2) << "half the candy";
+    EXPECT_EQ(results.skillRank, 0) << "a stroke that never slashed fits no band";
+    kid.candy = 2;
     const auto* black = static_cast<Engine::cUIImage*>(Element("WinBlackScreen"));
     Run(0.9f);
     EXPECT_FLOAT_EQ(black->Sprite().emissive.a, 0.0f) << "nothing darkens in the first second";
@@ -379,6 +382,7 @@ TEST_F(GameplayStateTest, TheWinDarkensTheScreenFromOneSecondAndAsksForTheResult
     Run(1.1f);
     EXPECT_EQ(Requested(), StateWinScreen);
     EXPECT_FLOAT_EQ(black->Sprite().emissive.a, 1.0f);
+    EXPECT_EQ(results.candyRank, 2) << "the run is rated once, on the way into the win";
     state.Exit();
 }
 
