@@ -205,6 +205,7 @@ TEST_F(DevSettingsTest, TheShippedFilesAreUsable) {
     EXPECT_FALSE(fs);
     GameStateId state = StateNone;
     EXPECT_TRUE(ReadDevSettings(state, data + "devsettings.xml"));
+    EXPECT_EQ(state, StateSplash) << "the shipped game starts at its first splash screen";
     EXPECT_FALSE(Engine::cEngineSettings::Instance().developer_mode);
 }
 
