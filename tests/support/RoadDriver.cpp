@@ -49,11 +49,13 @@ void RoadDriver::Step(float dt, unsigned) {
         default: break;
     }
     time_in_state += dt;
+    seconds_in.back() += dt;
 }
 
 void RoadDriver::Enter(int32_t new_state) {
     state = new_state;
     visited.push_back(new_state);
+    seconds_in.push_back(0.0f);
     time_in_state = 0.0f;
     step_in_state = 0;
     if (new_state == Game::StateMainMenu) ++menu_visits;

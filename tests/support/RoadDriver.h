@@ -37,6 +37,8 @@ public:
 
     // The state identifiers the road went through, each once per visit, in order.
     const std::vector<int32_t>& StatesVisited() const { return visited; }
+    // The seconds of frames each of those visits lasted.
+    const std::vector<float>& SecondsInStates() const { return seconds_in; }
     // Each visit to the level selection, in order.
     const std::vector<sLevelChoice>& LevelChoices() const { return choices; }
     // The rank pictures shown on the results screen: "Time", "Candy", "Skill", "Rank" to the
@@ -60,6 +62,7 @@ private:
 
     PlaythroughBot bot;
     std::vector<int32_t> visited;
+    std::vector<float> seconds_in;
     std::vector<sLevelChoice> choices;
     std::map<std::string, std::string> ranks;
     int32_t state = 0;
