@@ -1,10 +1,10 @@
 #include "game/data/cPlayerFile.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
+#include "engine/core/XdgFolders.h"
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
 
@@ -44,10 +44,8 @@ bool SaveAs(Engine::cXmlFile& source, const std::string& path) {
 }  // namespace
 
 std::string cPlayerFile::DefaultPlayerFolder() {
-    const char* data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home != nullptr && data_home[0] != '\0') return std::string(data_home) + "/Brambleby_PlayerData/";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/Brambleby_PlayerData/";
+    const std::string data_home = Engine::XdgDataHome();
+    if (!data_home.empty()) return data_home + "/Brambleby_PlayerData/";
     Engine::LogError("Neither XDG_DATA_HOME nor HOME is set; player data goes to ./Brambleby_PlayerData/");
     return "./Brambleby_PlayerData/";
 }

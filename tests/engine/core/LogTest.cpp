@@ -67,4 +67,23 @@ TEST_F(LogTest, UncreatableFileLosesLinesQuietly) {
     EXPECT_EQ(ReadFile("Engine.log"), "still logging\n");
 }
 
+// An installed game logs under its state folder: the move comes before the
+// first line, and a category already started starts afresh in the new folder.
+TEST_F(LogTest, SetFolderSendsEveryCategoryThereAfresh) {
+    cLog::Instance().Write("Engine", "before the move");
+    std::filesystem::create_directories("state");
+    for (const char* folder : {"state", "state/"}) {
+        cLog::Instance().SetFolder(folder);
+        EXPECT_EQ(cLog::Instance().Folder(), "state/");
+        cLog::Instance().Write("Engine", std::string("in ") + folder);
+        cLog::Instance().Write("profileLog", "report");
+        EXPECT_EQ(ReadFile("state/Engine.log"), std::string("in ") + folder + "\n") << "truncated, not appended";
+    }
+    EXPECT_EQ(ReadFile("state/profileLog.log"), "report\n");
+    EXPECT_EQ(ReadFile("Engine.log"), "before the move\n") << "the old file is left alone";
+    cLog::Instance().SetFolder("");
+    cLog::Instance().Write("Engine", "back");
+    EXPECT_EQ(ReadFile("Engine.log"), "back\n");
+}
+
 }  // namespace

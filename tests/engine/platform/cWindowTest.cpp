@@ -12,6 +12,7 @@
 #include "engine/platform/cInputScript.h"
 #include "tests/engine/platform/PlatformFixture.h"
 #include "tests/engine/platform/RecordingListener.h"
+#include "tests/support/ScopedEnvironment.h"
 
 using Engine::cKeyboardState;
 using Engine::cMouseState;
@@ -186,6 +187,11 @@ TEST_F(WindowTest, TheWindowProcedureMapsEachEvent) {
     moved.window.event = SDL_WINDOWEVENT_MOVED;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
+    SDL_Event focus_lost{};
+    focus_lost.type = SDL_WINDOWEVENT;
+    focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event focus_gained = focus_lost;
+    focus_gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
     const Case cases[] = {
         {"letter down", KeyEvent(SDL_KEYDOWN, SDLK_d), {"a: keydown 68"}},
         {"F1 up", KeyEvent(SDL_KEYUP, SDLK_F1), {"a: keyup 112"}},
@@ -202,6 +208,10 @@ TEST_F(WindowTest, TheWindowProcedureMapsEachEvent) {
         {"close button", close, {"a: closed"}},
         {"window moved", moved, {}},
         {"quit", quit, {"a: closed"}},
+        {"focus lost", focus_lost, {"a: focus lost"}},
+        {"focus lost again", focus_lost, {}},
+        {"focus gained", focus_gained, {"a: focus gained"}},
+        {"focus gained again", focus_gained, {}},
     };
     for (const Case& test : cases) {
         journal.clear();
@@ -250,28 +260,7 @@ TEST_F(WindowTest, WindowModeNeedsAUsableSize) {
     EXPECT_EQ(window.Height(), 600);
 }
 
-// Sets an environment variable for one scope and puts the old value back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* variable, const char* value) : name(variable) {
-        const char* old = std::getenv(variable);
-        had_value = old != nullptr;
-        if (had_value) previous = old;
-        setenv(variable, value, 1);
-    }
-    ~ScopedEnvironment() {
-        if (had_value) {
-            setenv(name, previous.c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    bool had_value = false;
-    std::string previous;
-};
+using TestSupport::ScopedEnvironment;
 
 // Lets the X server carry out a request; SDL's window queries follow its events.
 bool WaitForWindow(SDL_Window* handle, bool fullscreen, int width, int height) {

@@ -17,6 +17,7 @@
 #include "engine/core/cXmlFile.h"
 #include "game/data/cPlayerFile.h"
 #include "game/data/cPlayerResults.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,29 +25,7 @@ namespace {
 using Game::cPlayerFile;
 using Game::cPlayerResults;
 
-// Sets an environment variable for the life of the object, then puts it back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name_, const char* value) : name(name_) {
-        if (const char* old = std::getenv(name)) before = old;
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnvironment() {
-        if (before) {
-            setenv(name, before->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
+using TestSupport::ScopedEnvironment;
 
 class PlayerFolderTest : public ::testing::Test {
 protected:
