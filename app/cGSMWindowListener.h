@@ -19,6 +19,8 @@ public:
 
     // Requests StateQuit; the run ends at the end of the current frame.
     void OnWindowClosed() override;
+    // The focus does not end the game.
+    void OnFocusChanged(bool) override {}
 
 private:
     cGameStateManager* manager;

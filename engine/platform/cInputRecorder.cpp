@@ -48,6 +48,16 @@ bool WheelEvent(const SDL_Event& event, cInputScript::Event& out) {
     return true;
 }
 
+// The close button and the keyboard focus coming and going; other window events are no input.
+bool WindowEvent(const SDL_Event& event, cInputScript::Event& out) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: out.action = eAction::Close; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.action = eAction::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.action = eAction::FocusGained; return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool cInputRecorder::Open(const std::string& new_path, const std::vector<std::string>& header) {
@@ -90,9 +100,7 @@ bool cInputRecorder::ToScriptEvent(const SDL_Event& event, unsigned event_frame,
         case SDL_MOUSEBUTTONUP: return ButtonEvent(event, out);
         case SDL_MOUSEWHEEL: return WheelEvent(event, out);
         case SDL_QUIT: out.action = eAction::Close; return true;
-        case SDL_WINDOWEVENT:
-            out.action = eAction::Close;
-            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_WINDOWEVENT: return WindowEvent(event, out);
         default: return false;
     }
 }

@@ -34,6 +34,8 @@ constexpr ActionWord kActionWords[] = {
     {"buttonup", cInputScript::eAction::ButtonUp, 1},
     {"wheel", cInputScript::eAction::Wheel, 1},
     {"close", cInputScript::eAction::Close, 0},
+    {"focuslost", cInputScript::eAction::FocusLost, 0},
+    {"focusgained", cInputScript::eAction::FocusGained, 0},
 };
 
 const ActionWord* FindAction(std::string_view word) {
@@ -88,7 +90,9 @@ std::string CheckValues(const cInputScript::Event& event) {
             }
             return {};
         case eAction::Move:
-        case eAction::Close: return {};
+        case eAction::Close:
+        case eAction::FocusLost:
+        case eAction::FocusGained: return {};
     }
     return {};
 }
@@ -144,6 +148,16 @@ SDL_Event CloseEvent(SDL_Window* window) {
     sdl.type = SDL_WINDOWEVENT;
     sdl.window.event = SDL_WINDOWEVENT_CLOSE;
     sdl.window.windowID = SDL_GetWindowID(window);
+    return sdl;
+}
+
+// The main window losing or regaining the keyboard focus.
+SDL_Event FocusEvent(const cInputScript::Event& event, Uint32 window_id) {
+    SDL_Event sdl{};
+    sdl.type = SDL_WINDOWEVENT;
+    sdl.window.event = event.action == cInputScript::eAction::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                                         : SDL_WINDOWEVENT_FOCUS_GAINED;
+    sdl.window.windowID = window_id;
     return sdl;
 }
 
@@ -210,7 +224,9 @@ std::string cInputScript::FormatLine(const Event& event) {
             return line + code;
         }
         case eAction::Move: return line + " " + std::to_string(event.first) + " " + std::to_string(event.second);
-        case eAction::Close: return line;
+        case eAction::Close:
+        case eAction::FocusLost:
+        case eAction::FocusGained: return line;
         default: return line + " " + std::to_string(event.first);
     }
 }
@@ -270,6 +286,8 @@ void cInputScript::Push(const Event& event) {
         case eAction::KeyDown:
         case eAction::KeyUp: sdl = KeyEvent(event, window_id); break;
         case eAction::Close: sdl = CloseEvent(window); break;
+        case eAction::FocusLost:
+        case eAction::FocusGained: sdl = FocusEvent(event, window_id); break;
         default: sdl = MouseEvent(event, window_id); break;
     }
     if (SDL_PushEvent(&sdl) != 1) {

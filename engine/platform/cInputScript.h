@@ -16,6 +16,8 @@
 //   <frame> wheel <delta>       Windows wheel delta: +120 one notch away from
 //                               the user, -120 towards; a non-zero multiple of 120
 //   <frame> close               the window's close button
+//   <frame> focuslost           the window loses the keyboard focus
+//   <frame> focusgained         the window has the keyboard focus again
 //
 // A record written by --record starts with the comment line
 //   # brambleby record: --seed <n> --fixed-dt <s> [--state <name>]
@@ -35,7 +37,7 @@ namespace Engine {
 
 class cInputScript {
 public:
-    enum class eAction { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Wheel, Close };
+    enum class eAction { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Wheel, Close, FocusLost, FocusGained };
 
     // The words that open a record's header comment, after "# ".
     static constexpr const char* kRecordHeader = "brambleby record:";

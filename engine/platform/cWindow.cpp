@@ -70,6 +70,7 @@ bool cWindow::CreateMainWindow(const WindowDesc& desc) {
     width = desc.width;
     height = desc.height;
     fullscreen = desc.fullscreen;
+    focused = true;
     if (width <= 0 || height <= 0) {
         LogError("window size " + std::to_string(width) + " x " + std::to_string(height) +
                  " is not usable; 1024 x 768 is used");
@@ -237,7 +238,18 @@ void cWindow::NotifyClosed() {
 
 void cWindow::HandleWindowEvent(const SDL_Event& event) {
     // Moves and exposures need nothing: the renderer draws every frame anyway.
-    if (event.window.event == SDL_WINDOWEVENT_CLOSE) NotifyClosed();
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: NotifyClosed(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
+        default: break;
+    }
+}
+
+void cWindow::NotifyFocus(bool now_focused) {
+    if (focused == now_focused) return;
+    focused = now_focused;
+    listeners.Notify([this](iWindowEventListener& listener) { listener.OnFocusChanged(focused); });
 }
 
 void cWindow::HandleKeyEvent(const SDL_Event& event) {

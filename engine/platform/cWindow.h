@@ -87,6 +87,8 @@ public:
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
     bool IsFullscreen() const { return fullscreen; }
+    // False from a focus-lost event of the window until it has the focus again.
+    bool HasFocus() const { return focused; }
     int32_t DesktopWidth() const { return desktop_width; }
     int32_t DesktopHeight() const { return desktop_height; }
     // The SDL window, or null before creation and after destruction.
@@ -106,6 +108,8 @@ private:
     void ApplyCursorVisibility() const;
     // OnWindowClosed on every window listener.
     void NotifyClosed();
+    // OnFocusChanged on every window listener, when the focus really changed.
+    void NotifyFocus(bool now_focused);
     // The window events HandleEvent acts on.
     void HandleWindowEvent(const SDL_Event& event);
     // Key down and up through the key table.
@@ -117,6 +121,7 @@ private:
     int32_t width = 0;
     int32_t height = 0;
     bool fullscreen = false;
+    bool focused = true;
     int32_t desktop_width = 0;
     int32_t desktop_height = 0;
     SDL_Window* handle = nullptr;

@@ -13,6 +13,8 @@ public:
     virtual ~iWindowEventListener() = default;
     // The window was closed or the program was asked to quit.
     virtual void OnWindowClosed() = 0;
+    // The window lost (false) or regained (true) the keyboard focus.
+    virtual void OnFocusChanged(bool focused) = 0;
 
     // Set while the listener is on the window's list.
     bool registered = false;

@@ -19,6 +19,7 @@ public:
         : name(std::move(listener_name)), journal(shared_journal) {}
 
     void OnWindowClosed() override { Write("closed"); }
+    void OnFocusChanged(bool focused) override { Write(focused ? "focus gained" : "focus lost"); }
     void OnKeyUp(int key) override { Write("keyup " + std::to_string(key)); }
     void OnKeyDown(int key) override { Write("keydown " + std::to_string(key)); }
     void OnButtonDown(int button) override { Write("buttondown " + std::to_string(button)); }

@@ -104,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"6 wheel -240", 6, eAction::Wheel, -240, 0},
                       GoodLine{"6 wheel +120", 6, eAction::Wheel, 120, 0},
                       GoodLine{"70000 close", 70000, eAction::Close, 0, 0},
-                      GoodLine{"7 close\r", 7, eAction::Close, 0, 0}));
+                      GoodLine{"7 close\r", 7, eAction::Close, 0, 0},
+                      GoodLine{"8 focuslost", 8, eAction::FocusLost, 0, 0},
+                      GoodLine{"9 focusgained", 9, eAction::FocusGained, 0, 0}));
 
 struct BadLine {
     const char* line;
@@ -139,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"5 keydown 65 66", "'keydown' takes 1 value(s), found 2"},
         BadLine{"5 move 10", "'move' takes 2 value(s), found 1"},
         BadLine{"5 close now", "'close' takes 0 value(s), found 1"},
+        BadLine{"5 focuslost 1", "'focuslost' takes 0 value(s), found 1"},
         BadLine{"5 keydown A", "'A' is not a 32-bit number"},
         BadLine{"5 keydown 0x", "'0x' is not a 32-bit number"},
         BadLine{"5 keydown 6five", "'6five' is not a 32-bit number"},
@@ -184,6 +187,7 @@ TEST(InputScriptFormat, WritesEachKindInTheScriptsWords) {
         {{3, eAction::Move, -4, 30}, "3 move -4 30"},         {{5, eAction::ButtonDown, 1, 0}, "5 buttondown 1"},
         {{5, eAction::ButtonUp, 2, 0}, "5 buttonup 2"},       {{7, eAction::Wheel, -240, 0}, "7 wheel -240"},
         {{9, eAction::Close, 0, 0}, "9 close"},
+        {{10, eAction::FocusLost, 0, 0}, "10 focuslost"},    {{11, eAction::FocusGained, 0, 0}, "11 focusgained"},
     };
     for (const auto& entry : cases) EXPECT_EQ(cInputScript::FormatLine(entry.event), entry.line);
 }
