@@ -1,6 +1,7 @@
 #include "app/cLaunchOptions.h"
 
 #include <cmath>
+#include <filesystem>
 #include <locale>
 #include <sstream>
 
@@ -85,6 +86,12 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
         }
     }
     return true;
+}
+
+void cLaunchOptions::ResolveFilesFrom(const std::string& working_directory) {
+    for (std::string* file : {&input_path, &record_path, &screenshot_path}) {
+        if (!file->empty() && (*file)[0] != '/') *file = (std::filesystem::path(working_directory) / *file).string();
+    }
 }
 
 const char* cLaunchOptions::Usage() {

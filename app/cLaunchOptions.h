@@ -28,6 +28,10 @@ public:
     bool Parse(const std::vector<std::string>& arguments, std::string& error);
     // One line per option, for the usage message.
     static const char* Usage();
+    // Makes the files the options name absolute from working_directory, so
+    // that they keep naming the same files after the game changes its
+    // working directory (an installed game works inside its data folder).
+    void ResolveFilesFrom(const std::string& working_directory);
 
     bool headless = false;
     std::optional<float> fixed_dt;

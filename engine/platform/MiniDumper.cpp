@@ -6,7 +6,7 @@
 #include <unistd.h>    // readlink, write, close, _exit
 
 #include <atomic>   // the handler reads the installed dumper without locks
-#include <cstring>  // strerror for the installation's log line
+#include <cstring>  // strerror for the installation's log line; strlen and memcpy for the report folder
 
 #include "engine/core/cLog.h"
 #include "engine/platform/cFixedText.h"
@@ -71,13 +71,24 @@ bool InstallAltStack() {
 MiniDumper::MiniDumper() {
     dump_path[0] = '\0';
     module_directory[0] = '\0';
+    report_folder[0] = '\0';
     module_name[0] = '\0';
 }
 
 bool MiniDumper::BuildDumpPath() {
     cFixedText path(dump_path, sizeof dump_path);
-    path.Append(module_directory).Append(module_name).Append(".dmp");
+    path.Append(report_folder[0] != '\0' ? report_folder : module_directory).Append(module_name).Append(".dmp");
     return !path.Truncated();
+}
+
+bool MiniDumper::SetReportFolder(const char* folder) {
+    char candidate[kPathCapacity];
+    cFixedText path(candidate, sizeof candidate);
+    path.Append(folder);
+    if (folder[0] != '\0' && folder[std::strlen(folder) - 1] != '/') path.Append("/");
+    if (path.Truncated()) return false;
+    std::memcpy(report_folder, candidate, sizeof report_folder);
+    return true;
 }
 
 const char* MiniDumper::UserStreams() const {

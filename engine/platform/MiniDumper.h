@@ -3,7 +3,8 @@
 //
 // On SIGSEGV, SIGBUS, SIGFPE, SIGILL or SIGABRT it writes a text crash report
 // (the signal, the fault address and a symbolised backtrace) to the running
-// executable's path followed by ".dmp", replacing an older report, prints one
+// executable's path followed by ".dmp" (or to a report folder, when one is
+// set, under the executable's name), replacing an older report, prints one
 // line about it to standard error and ends the process with status 128 + the
 // signal number, so scripts and CI always see the failure. The handler runs on
 // an alternate signal stack, so a stack overflow is reported too, and uses
@@ -25,8 +26,8 @@ public:
 
     MiniDumper();
 
-    // dump_path = module_directory + module_name + ".dmp"; false when that
-    // does not fit, so a truncated path is never written.
+    // dump_path = (the report folder, else module_directory) + module_name +
+    // ".dmp"; false when that does not fit, so a truncated path is never written.
     virtual bool BuildDumpPath();
     // Extra text appended to the report, or null for none.
     virtual const char* UserStreams() const;
@@ -45,10 +46,16 @@ public:
     // a real fault. It does not return.
     static void CrashTest();
 
+    // Where reports go instead of beside the executable (an installed game
+    // cannot write there); empty goes back to beside it. False, with nothing
+    // changed, when the folder's path is too long to hold.
+    bool SetReportFolder(const char* folder);
+
 protected:
     const siginfo_t* exception_info = nullptr;  // the fault being handled
     char dump_path[kPathCapacity];
     char module_directory[kPathCapacity];  // with its trailing '/'
+    char report_folder[kPathCapacity];     // with its trailing '/', or empty
     char module_name[kPathCapacity];
 
 private:
