@@ -1,11 +1,24 @@
-#include "game/states/OptionActions.h"
+#include "app/OptionActions.h"
 
+#include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/core/cEngineSettings.h"
+#include "engine/core/cLog.h"
 #include "engine/platform/cWindow.h"
+#include "engine/render/gl/DeviceLayer.h"
 #include "engine/ui/cGUIManager.h"
+#include "engine/ui/cUIButton.h"
 
 namespace Game {
+
+namespace {
+
+// The present mode of the engine configuration that waits for the retrace or not.
+constexpr std::int32_t kPresentWithVSync = 0;
+constexpr std::int32_t kPresentAtOnce = 1;
+
+}  // namespace
 
 void ShowMuteState(const std::string& button) {
     const Engine::iSoundManager* sound = Engine::GetSoundManager();
@@ -18,17 +31,39 @@ void ToggleMute(const std::string& button) {
     if (sound == nullptr) return;
     sound->SetMute(!sound->IsMuted());
     ShowMuteState(button);
+    cUserSettings::Instance().RememberMute(sound->IsMuted());
 }
 
 void ToggleFullscreen() {
     Engine::cWindow& window = Engine::cWindow::Instance();
     window.SetFullscreen(!window.IsFullscreen());
+    cUserSettings::Instance().RememberFullscreen(window.IsFullscreen());
 }
 
 void ChooseResolution(std::int32_t width, std::int32_t height) {
     Engine::cWindow& window = Engine::cWindow::Instance();
     if (window.IsFullscreen()) window.SetFullscreen(false);
     window.ApplyWindowMode(width, height);
+    cUserSettings::Instance().RememberWindowSize(static_cast<unsigned>(width), static_cast<unsigned>(height));
 }
+
+void ShowVSyncState(const std::string& button) {
+    Engine::cUIElementBase* element = Engine::cGUIManager::Instance().FindElement(button);
+    if (element == nullptr || element->kind != Engine::cUIElementBase::kButton) return;
+    static_cast<Engine::cUIButton*>(element)->SetText(cUserSettings::Instance().Options().vsync ? kVSyncOnText
+                                                                                                 : kVSyncOffText);
+}
+
+void ToggleVSync(const std::string& button) {
+    const bool on = !cUserSettings::Instance().Options().vsync;
+    Engine::cEngineSettings::Instance().config.present_mode = on ? kPresentWithVSync : kPresentAtOnce;
+    const bool applied = Engine::ApplyPresentMode();
+    Engine::LogEngine(std::string("Options: vsync ") + (on ? "on" : "off") +
+                      (applied ? "" : " (the driver keeps its own swap interval)"));
+    cUserSettings::Instance().RememberVSync(on);
+    ShowVSyncState(button);
+}
+
+void ChooseMusicVolume(float volume) { cUserSettings::Instance().RememberMusicVolume(volume); }
 
 }  // namespace Game

@@ -12,10 +12,7 @@
 #include "game/data/cGameData.h"
 
 namespace Game {
-namespace {
 
-// The Settings element: the root's first Settings child, else the first
-// top-level Settings element (the root itself may be it).
 tinyxml2::XMLElement* FindSettingsElement(Engine::cXmlFile& file) {
     tinyxml2::XMLElement* root = file.First().element;
     if (root != nullptr) {
@@ -27,8 +24,6 @@ tinyxml2::XMLElement* FindSettingsElement(Engine::cXmlFile& file) {
 bool IsSaneSide(unsigned side) {
     return side >= 1 && side <= kMaxWindowSide;
 }
-
-}  // namespace
 
 bool ReadSettings(unsigned& width, unsigned& height, bool& fullscreen, const std::string& path) {
     Engine::cXmlFile file(path);

@@ -5,12 +5,20 @@
 // how a fullscreen picture is fitted, and the shadow-shader switch.
 // devsettings.xml holds what a developer changes while working: the initial
 // state, sound, the system cursor and developer mode. Neither file is ever
-// written by the program.
+// written by the program; what the player changes goes to a file of the
+// player's own (cUserSettings).
 
 #include <string>
 
 #include "app/GameStateId.h"
 #include "engine/platform/WindowDesc.h"
+
+namespace tinyxml2 {
+class XMLElement;
+}
+namespace Engine {
+class cXmlFile;
+}
 
 namespace Game {
 
@@ -22,6 +30,14 @@ inline constexpr unsigned kFallbackWidth = 1024;
 inline constexpr unsigned kFallbackHeight = 768;
 // Larger sizes are taken as a broken file, not a display.
 inline constexpr unsigned kMaxWindowSide = 16384;
+
+// The Settings element of a settings file: the root's first Settings child,
+// else the first top-level Settings element (the root itself may be it); null
+// when there is none.
+tinyxml2::XMLElement* FindSettingsElement(Engine::cXmlFile& file);
+
+// A window side start-up accepts: 1 to kMaxWindowSide.
+bool IsSaneSide(unsigned side);
 
 // Reads width, height and fullscreen, and stores the EnableTessary and
 // EnforceRes switches when the file was read. True when the file was read and

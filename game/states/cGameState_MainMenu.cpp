@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/OptionActions.h"
 #include "app/cGameStateManager.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
@@ -27,7 +28,6 @@
 #include "game/entities/cGlobalEffects.h"
 #include "game/entities/cKid.h"
 #include "game/states/GUILooks.h"
-#include "game/states/OptionActions.h"
 
 namespace Game {
 
@@ -47,6 +47,7 @@ constexpr const char* kLeftCurtain = "LeftCurtain";
 constexpr const char* kRightCurtain = "RightCurtain";
 constexpr const char* kCompanionSuffix = "Text";
 constexpr const char* kMuteButton = "OptionsPanel_button_0";
+constexpr const char* kVSyncButton = "OptionsPanel_button_9";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
                                         "SelectLevelPanel_button_0"};
@@ -151,10 +152,12 @@ void cGameState_MainMenu::InstallCallbacks() {
     }
     gui.SetButtonCallback(kMuteButton, [](auto*) { ToggleMute(kMuteButton); });
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
+    gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     for (const sResolutionButton& r : kResolutionButtons) {
         gui.SetButtonCallback(r.button, [r](auto*) { ChooseResolution(r.width, r.height); });
     }
     ShowMuteState(kMuteButton);
+    ShowVSyncState(kVSyncButton);
 }
 
 // The kid in her garden, seen up close from one of two sides.

@@ -1,5 +1,6 @@
 #include "game/states/cPlayMenu.h"
 
+#include "app/OptionActions.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/core/cLog.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/cLevelManager.h"
 #include "game/states/GUILooks.h"
-#include "game/states/OptionActions.h"
 
 namespace Game {
 
@@ -29,6 +29,7 @@ constexpr const char* kFullscreenButton = "OptionsPanel_button_2";
 constexpr const char* kSliderLeft = "OptionsPanel_button_7";
 constexpr const char* kSliderRight = "OptionsPanel_button_8";
 constexpr const char* kKnob = "OptionsPanel_button_9";
+constexpr const char* kVSyncButton = "OptionsPanel_button_10";
 
 std::string PauseButtonName(std::size_t index) { return "PausePanel_button_" + std::to_string(index); }
 
@@ -61,6 +62,7 @@ void cPlayMenu::Build() {
     for (const char* back : kBackButtons) Connect(back, &cPlayMenu::Back);
     Connect(kMuteButton, &cPlayMenu::ToggleMute);
     gui.SetButtonCallback(kFullscreenButton, [](auto*) { ToggleFullscreen(); });
+    gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     for (const Resolution& r : kResolutions) {
         gui.SetButtonCallback(r.button, [r](auto*) { ChooseResolution(r.width, r.height); });
     }
@@ -70,6 +72,7 @@ void cPlayMenu::Build() {
     HideSubPanels();
     MakeBlackScreen();
     if (mute_button != nullptr) ShowMuteState(kMuteButton);
+    ShowVSyncState(kVSyncButton);
 }
 
 void cPlayMenu::Forget() {

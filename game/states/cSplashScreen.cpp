@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/cGameStateManager.h"
+#include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/core/cLog.h"
@@ -27,7 +28,10 @@ constexpr int kRightButton = 1;
 void cSplashScreen::Enter() {
     logo = CreateScreenPicture(std::string("splash ") + look.logo, look.texture, look.logo, kCentre, {1.0f, 1.0f},
                                kLogoLayer);
-    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetVolume(kEntryVolume);
+    // The whole volume is the player's chosen one, remembered from the last run.
+    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {
+        sound->SetVolume(cUserSettings::Instance().Options().music_volume);
+    }
     time = 0.0f;
     entryPending = true;
     requested = false;

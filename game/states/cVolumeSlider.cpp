@@ -1,5 +1,6 @@
 #include "game/states/cVolumeSlider.h"
 
+#include "app/OptionActions.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/platform/cMouseState.h"
@@ -23,12 +24,14 @@ void cVolumeSlider::Build(const std::string& left_end, const std::string& right_
     right_marker = FindButton(right_end);
     knob = FindButton(knob_name);
     knob_held = false;
+    dragged = false;
     Engine::cGUIManager::Instance().SetButtonHoverCallback(knob_name, [this](auto*) { knob_held = true; });
 }
 
 void cVolumeSlider::Forget() {
     left_marker = right_marker = knob = nullptr;
     knob_held = false;
+    dragged = false;
 }
 
 void cVolumeSlider::Update(float share) {
@@ -36,7 +39,11 @@ void cVolumeSlider::Update(float share) {
     const float left = left_marker->posX;
     const float right = right_marker->posX;
     const bool button_down = Engine::cMouseState::Instance().IsButtonDown(0);
-    if (!button_down) knob_held = false;
+    if (!button_down && knob_held && dragged) ChooseMusicVolume(dragged_volume);
+    if (!button_down) {
+        knob_held = false;
+        dragged = false;
+    }
     if (button_down && knob_held) {
         Drag(left, right, share);
     } else {
@@ -58,7 +65,9 @@ void cVolumeSlider::Drag(float left, float right, float share) {
     const Engine::UISliderTrack track{left, right};
     const float x = track.Clamp(gui.ToGUIPixels(mouse.X(), mouse.Y()).x / width);
     knob->SetPosition({x, knob->posY});
-    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetVolume(track.ValueAt(x) * share);
+    dragged = true;
+    dragged_volume = track.ValueAt(x);
+    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetVolume(dragged_volume * share);
 }
 
 void cVolumeSlider::PlaceKnob(float left, float right, float share) {

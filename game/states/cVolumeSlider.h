@@ -9,7 +9,8 @@
 // The sound may play at a share of the player's volume (the pause menu
 // lowers it): the knob always shows and sets the player's volume, the sound
 // gets that share of it. Ends that coincide give a knob that cannot move
-// and a volume of 0 while dragged, never a division by zero.
+// and a volume of 0 while dragged, never a division by zero. The volume the
+// knob is let go at is the player's choice, remembered for the next run.
 
 #include <string>
 
@@ -41,6 +42,9 @@ private:
     Engine::cUIButton* left_marker = nullptr;
     Engine::cUIButton* right_marker = nullptr;
     Engine::cUIButton* knob = nullptr;
+    // The knob moved in this drag, to the player's volume below.
+    bool dragged = false;
+    float dragged_volume = 1.0f;
 };
 
 }  // namespace Game

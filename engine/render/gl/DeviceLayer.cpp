@@ -62,14 +62,19 @@ bool CreateDeviceLayer(eDeviceLayer layer, const std::string& font_directory) {
     return layer == eDeviceLayer::Null ? CreateNullLayer() : CreateGLLayer(font_directory);
 }
 
-bool RequestScreenshot(uint32_t frame, const std::string& path) {
+bool RequestScreenshot(uint32_t frame, const std::string& path, std::function<void(bool written)> done) {
     auto* renderer = dynamic_cast<cGLRenderer*>(cRenderSystem::Instance().Renderer());
     if (renderer == nullptr) {
         LogError("a screenshot needs the OpenGL renderer; " + path + " is not written");
         return false;
     }
-    renderer->RequestScreenshot(frame, path);
+    renderer->RequestScreenshot(frame, path, std::move(done));
     return true;
+}
+
+bool ApplyPresentMode() {
+    const auto* renderer = dynamic_cast<const cGLRenderer*>(cRenderSystem::Instance().Renderer());
+    return renderer != nullptr && renderer->IsInitialised() && renderer->ApplySwapInterval();
 }
 
 }  // namespace Engine

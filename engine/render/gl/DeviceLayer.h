@@ -9,6 +9,7 @@
 // This header is free of GL and SDL, so that start-up code can include it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -21,7 +22,14 @@ enum class eDeviceLayer { OpenGL, Null };
 bool CreateDeviceLayer(eDeviceLayer layer, const std::string& font_directory = "./GameData/Fonts/");
 
 // Asks the installed OpenGL renderer to write its frame-th presented frame to
-// a PNG file; false, logged, when the installed renderer is not OpenGL.
-bool RequestScreenshot(uint32_t frame, const std::string& path);
+// a PNG file (frame 0: the next one presented); false, logged, when the
+// installed renderer is not OpenGL. done, when given, hears whether the file
+// was written once the frame is presented.
+bool RequestScreenshot(uint32_t frame, const std::string& path, std::function<void(bool written)> done = {});
+
+// Applies the engine configuration's present mode to the installed OpenGL
+// renderer at once (vsync on or off). False when there is no OpenGL renderer
+// or its driver cannot change the swap interval, which leaves the game as it was.
+bool ApplyPresentMode();
 
 }  // namespace Engine

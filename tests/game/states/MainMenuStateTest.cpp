@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "app/cUserSettings.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cWindow.h"
 #include "engine/render/scene/cLightPool.h"
+#include "engine/ui/cUIButton.h"
 #include "game/entities/cDevCamera.h"
 #include "game/entities/cKid.h"
 #include "game/states/cGameState_MainMenu.h"
@@ -234,6 +237,28 @@ TEST_F(MainMenuStateTest, TheOptionsToggleTheSoundAndFullScreenAndPickAResolutio
     state.Exit();
 }
 
+// The vsync button says what it does, and the player's choice outlives the run.
+TEST_F(MainMenuStateTest, TheVSyncButtonSwitchesAndSaysWhichWayAndTheChoicesAreRemembered) {
+    cUserSettings::Instance().Load(dir.File("GameData/XML_Game/settings.xml"), dir.File("player/settings.xml"));
+    cUserSettings::Instance().StartedWith(1280, 720, false);
+    EnterOpen();
+    OpenPanel("OptionButton");
+    const auto* vsync = static_cast<const Engine::cUIButton*>(Element("OptionsPanel_button_9"));
+    ASSERT_NE(vsync, nullptr);
+    EXPECT_EQ(vsync->Text(), "VSync: on") << "the shipped settings wait for the retrace";
+    Click("OptionsPanel_button_9");
+    EXPECT_EQ(vsync->Text(), "VSync: off");
+    EXPECT_FALSE(cUserSettings::Instance().Options().vsync);
+    Click("OptionsPanel_button_0");
+    Click("OptionsPanel_button_5");
+    const std::string saved = TestSupport::ReadFile(dir.File("player/settings.xml"));
+    for (const char* value : {"VSync=\"false\"", "Mute=\"true\"", "width=\"1440\"", "height=\"1080\""}) {
+        EXPECT_NE(saved.find(value), std::string::npos) << value << "\n" << saved;
+    }
+    state.Exit();
+    cUserSettings::Destroy();
+}
+
 TEST_F(MainMenuStateTest, TheVolumeKnobSetsTheWholeVolumeAndIgnoresCoincidingEnds) {
     volume = 0.5f;
     EnterOpen();
@@ -257,6 +282,30 @@ TEST_F(MainMenuStateTest, TheVolumeKnobSetsTheWholeVolumeAndIgnoresCoincidingEnd
     mouse.ButtonUp(0);
     Frame();
     state.Exit();
+}
+
+// The volume the knob is let go at is the one the next run starts with.
+TEST_F(MainMenuStateTest, TheVolumeLetGoIsRememberedOnceTheButtonComesUp) {
+    cUserSettings::Instance().Load(dir.File("GameData/XML_Game/settings.xml"), dir.File("player/settings.xml"));
+    volume = 0.5f;
+    EnterOpen();
+    OpenPanel("OptionButton");
+    Engine::cUIElementBase* left = Element("OptionsPanel_button_6");
+    Engine::cUIElementBase* knob = Element("OptionsPanel_button_8");
+    Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    mouse.ButtonDown(0);
+    PointAt(*knob);
+    Frame();
+    PointAt(*left);
+    Frame();
+    EXPECT_FLOAT_EQ(volume, 0.0f);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("player/settings.xml"))) << "not while the knob is held";
+    mouse.ButtonUp(0);
+    Frame();
+    EXPECT_FLOAT_EQ(cUserSettings::Instance().Options().music_volume, 0.0f);
+    EXPECT_NE(TestSupport::ReadFile(dir.File("player/settings.xml")).find("MusicVolume=\"0\""), std::string::npos);
+    state.Exit();
+    cUserSettings::Destroy();
 }
 
 TEST_F(MainMenuStateTest, EachAchievementShowsItsLockedOrUnlockedPicture) {
