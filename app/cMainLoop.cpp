@@ -52,6 +52,7 @@ void cMainLoop::Frame() {
     if (iGameState* state = manager.Active()) state->Update(dt);
     for (iGameState* state : manager.ActiveStates()) state->Render();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Update();  // the listener follows its entity
+    desktop_keys.Process(Engine::cKeyboardState::Instance(), dt, manager.current_id, options.developer_keys);
     if (options.developer_keys) cDeveloperKeys::Process(Engine::cKeyboardState::Instance(), manager);
     // Back to back on purpose: the idle timer holds the cost of two counter readings.
     Engine::cDebugConsole::Instance().idle_timer.Start();

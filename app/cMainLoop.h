@@ -6,12 +6,13 @@
 // (Exit, and Unload and destruction unless a restart follows). Each frame
 // reads the counter, steps the input with dt, updates the active state,
 // renders every active state, updates the sound listener, handles the
-// developer keys, reads the idle timer and measures its own duration, which becomes the next frame's dt: no
+// desktop keys (full screen, screenshot) and the developer keys, reads the idle timer and measures its own duration, which becomes the next frame's dt: no
 // cap, no sleep, no fixed step unless a test asks for one.
 
 #include <functional>  // InputStep
 #include <optional>
 
+#include "app/cDesktopKeys.h"
 #include "app/cGameStateManager.h"
 #include "engine/platform/iHighResCounter.h"
 
@@ -47,6 +48,7 @@ private:
     const Engine::iHighResCounter& counter;
     cLoopOptions options;
     InputStep input_step;
+    cDesktopKeys desktop_keys;
     double previous_frame_seconds = 0.0;  // carried across runs and switches
     unsigned frames_run = 0;
 };

@@ -50,9 +50,10 @@ bool cGLRenderer::Initialise() {
 
 void cGLRenderer::Shutdown() {
     if (!IsInitialised()) return;
-    if (screenshot_frame > frames_presented) {
-        Log("Frame " + std::to_string(screenshot_frame) + " was never presented; no screenshot was written");
+    for (const ScreenshotRequest& request : screenshots) {
+        Log("Frame " + std::to_string(request.frame) + " was never presented; no screenshot was written");
     }
+    screenshots.clear();
     built_in.Release();
     if (pipeline != 0) glDeleteProgramPipelines(1, &pipeline);
     pipeline = 0;
@@ -69,7 +70,7 @@ void cGLRenderer::Shutdown() {
 void cGLRenderer::EndFrame() {
     if (!IsInitialised()) return;
     ++frames_presented;
-    if (frames_presented == screenshot_frame) WriteScreenshot();
+    WriteScreenshots();
     SDL_GL_SwapWindow(window);
 }
 
@@ -107,9 +108,25 @@ void cGLRenderer::BindStage(bool pixel, GLuint stage_program) {
     RecordShader(pixel, stage_program);
 }
 
-void cGLRenderer::RequestScreenshot(uint32_t frame, const std::string& path) {
-    screenshot_frame = frame;
-    screenshot_path = path;
+void cGLRenderer::RequestScreenshot(uint32_t frame, const std::string& path, ScreenshotDone done) {
+    screenshots.push_back({frame == 0 ? frames_presented + 1 : frame, path, std::move(done)});
+}
+
+void cGLRenderer::WriteScreenshots() {
+    // Taken out first: a callback may ask for the next screenshot.
+    std::vector<ScreenshotRequest> due;
+    for (auto it = screenshots.begin(); it != screenshots.end();) {
+        if (it->frame != frames_presented) {
+            ++it;
+            continue;
+        }
+        due.push_back(std::move(*it));
+        it = screenshots.erase(it);
+    }
+    for (const ScreenshotRequest& request : due) {
+        const bool written = WriteScreenshot(request);
+        if (request.done) request.done(written);
+    }
 }
 
 bool cGLRenderer::ReadBackBuffer(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const {
@@ -300,10 +317,10 @@ bool cGLRenderer::CreateDevice() {
     return true;
 }
 
-void cGLRenderer::ApplySwapInterval() const {
+bool cGLRenderer::ApplySwapInterval() const {
     // Mode 1 presents at once; anything else waits for the vertical retrace.
     // A driver without swap control (Xvfb) refuses, which changes nothing.
-    SDL_GL_SetSwapInterval(cEngineSettings::Instance().config.present_mode == 1 ? 0 : 1);
+    return SDL_GL_SetSwapInterval(cEngineSettings::Instance().config.present_mode == 1 ? 0 : 1) == 0;
 }
 
 void cGLRenderer::ApplyBlendFunction() const {
@@ -320,7 +337,7 @@ void cGLRenderer::ViewportInGLCoordinates(GLint& x, GLint& y) const {
     y = surface_height - viewport.y - viewport.height;
 }
 
-void cGLRenderer::WriteScreenshot() const {
+bool cGLRenderer::WriteScreenshot(const ScreenshotRequest& request) const {
     std::vector<uint8_t> rgba;
     int32_t width = 0;
     int32_t height = 0;
@@ -328,15 +345,16 @@ void cGLRenderer::WriteScreenshot() const {
     if (written) {
         // The back buffer may carry no alpha or any alpha; a screenshot is opaque.
         for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-        written = WritePng(screenshot_path, rgba, width, height);
+        written = WritePng(request.path, rgba, width, height);
     }
+    const std::string frame = std::to_string(request.frame);
     if (written) {
-        Log("Screenshot of frame " + std::to_string(screenshot_frame) + " written to " + screenshot_path + " (" +
-            std::to_string(width) + " x " + std::to_string(height) + ")");
+        Log("Screenshot of frame " + frame + " written to " + request.path + " (" + std::to_string(width) + " x " +
+            std::to_string(height) + ")");
     } else {
-        LogError("the screenshot of frame " + std::to_string(screenshot_frame) + " could not be written to " +
-                 screenshot_path);
+        LogError("the screenshot of frame " + frame + " could not be written to " + request.path);
     }
+    return written;
 }
 
 }  // namespace Engine

@@ -26,6 +26,7 @@
 #include <epoxy/gl.h>  // GLuint, GLenum
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,8 +64,11 @@ public:
     void BindStage(bool pixel, GLuint stage_program);
     // True when the driver has separate shader objects, which shader stages need.
     bool HasStagePipeline() const { return pipeline != 0; }
-    // Writes the back buffer of the frame-th presented frame (counted from 1) to a PNG file.
-    void RequestScreenshot(uint32_t frame, const std::string& path);
+    // Called once a screenshot was written (true) or could not be (false).
+    using ScreenshotDone = std::function<void(bool written)>;
+    // Writes the back buffer of the frame-th presented frame (counted from 1)
+    // to a PNG file; frame 0 is the next frame presented. Requests add up.
+    void RequestScreenshot(uint32_t frame, const std::string& path, ScreenshotDone done = {});
     // The back buffer as RGBA bytes, top row first; false when there is no context.
     bool ReadBackBuffer(std::vector<uint8_t>& rgba, int32_t& width, int32_t& height) const;
     // Sets again every GL state the renderer keeps, after some other user of
@@ -92,14 +96,25 @@ protected:
 private:
     // Makes the context and the renderer's GL objects; false with a log line.
     bool CreateDevice();
-    // The swap interval of the start parameters; drivers without swap control keep theirs.
-    void ApplySwapInterval() const;
+public:
+    // The swap interval of the engine configuration's present mode; drivers
+    // without swap control keep theirs. False when the driver refused.
+    bool ApplySwapInterval() const;
+
+private:
     // The blend factors from the stored source and destination states.
     void ApplyBlendFunction() const;
     // The viewport in GL's bottom-left pixel coordinates of the surface drawn into.
     void ViewportInGLCoordinates(GLint& x, GLint& y) const;
-    // Writes the screenshot of this frame.
-    void WriteScreenshot() const;
+    struct ScreenshotRequest {
+        uint32_t frame = 0;
+        std::string path;
+        ScreenshotDone done;
+    };
+    // Writes the screenshots of this frame, each once.
+    void WriteScreenshots();
+    // Writes one screenshot of the back buffer; false, logged, when it could not.
+    bool WriteScreenshot(const ScreenshotRequest& request) const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;  // SDL_GLContext
@@ -113,8 +128,7 @@ private:
     // The height of the framebuffer object drawn into, 0 for the back buffer.
     int32_t draw_target_height = 0;
     uint32_t frames_presented = 0;
-    uint32_t screenshot_frame = 0;
-    std::string screenshot_path;
+    std::vector<ScreenshotRequest> screenshots;
 };
 
 }  // namespace Engine

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/core/cLog.h"
+#include "engine/render/cRenderSystem.h"
 #include "engine/render/eBlendFactor.h"
 #include "engine/render/eBlendOp.h"
 #include "engine/render/eClearFlag.h"
 #include "engine/render/eMatrixMode.h"
 #include "engine/render/eRenderStateId.h"
+#include "engine/render/eTextFormat.h"
+#include "engine/render/iFontManager.h"
 #include "engine/render/iRenderer.h"
 #include "engine/render/scene/cBillBoardGfxCmp.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
@@ -19,9 +22,9 @@
 #include "engine/render/scene/cShadowCasterList.h"
 #include "engine/render/scene/cSpriteGfxCmp.h"
 #include "engine/render/scene/iShadowCaster.h"
+#include "engine/resource/ProceduralMeshes.h"
 #include "engine/resource/cAnimationRegistry.h"
 #include "engine/resource/cMaterial.h"
-#include "engine/resource/ProceduralMeshes.h"
 #include "engine/resource/cMaterialManager.h"
 #include "engine/resource/cMesh.h"
 #include "engine/resource/cMeshManager.h"
@@ -371,6 +374,7 @@ void cSceneRenderer::Pass2D() {
     bool any_bound = false;
     for (uint8_t layer = 0; layer < kLayerCount; ++layer) DrawLayer(layer, bound, any_bound);
     if (guiShader) guiShader->Unbind();
+    DrawNotice();
     renderer.UnbindTextures(kLastSetStage);
     ApplyCamera();
     renderer.SetMatrix(MM_Texture, Matrix4x4::Identity(), 0);
@@ -392,6 +396,20 @@ void cSceneRenderer::DrawLayer(uint8_t layer, const cTextureSet*& bound, bool& a
         sprite->DrawPlain(renderer);
     }
     for (cFontGfxCmp* text : textLayers[layer]) text->Draw(renderer);
+}
+
+// Warm white on a soft shadow, centred in a band at the top of the picture.
+void cSceneRenderer::DrawNotice() {
+    if (notice.empty()) return;
+    iFontManager* fonts = cRenderSystem::Instance().FontManager();
+    if (fonts == nullptr) return;
+    const ScreenRect& main = viewports.viewport;
+    const float top = window_height - main.top - kNoticeMargin;
+    const Vector4 band{main.left, top - kNoticeHeight, main.right, top};
+    const uint32_t format = TF_Center | TF_VCenter | TF_SingleLine;
+    const Vector4 shadow{band.x + kNoticeShadow, band.y - kNoticeShadow, band.z + kNoticeShadow, band.w - kNoticeShadow};
+    fonts->DrawTextInRect(notice, shadow, format, kNoticeShadowColour, cFontGfxCmp::kDefaultFont);
+    fonts->DrawTextInRect(notice, band, format, kNoticeColour, cFontGfxCmp::kDefaultFont);
 }
 
 }  // namespace Engine

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ColorRGBA.h"
 #include "engine/core/Letterbox.h"
 #include "engine/render/scene/RenderTree.h"
 #include "engine/render/scene/iCameraSlot.h"
@@ -71,6 +72,12 @@ public:
     static constexpr const char* kSkyBoxMesh = "skyboxplane";
     static constexpr const char* kSkyBoxTexture = "blacksky.tga";
     static constexpr float kSkyBoxHalf = 550.0f;
+    // The notice's band: its distance from the top, its height and its shadow's offset in pixels.
+    static constexpr float kNoticeMargin = 16.0f;
+    static constexpr float kNoticeHeight = 32.0f;
+    static constexpr float kNoticeShadow = 2.0f;
+    static constexpr ColorRGBA kNoticeColour{1.0f, 0.94f, 0.78f, 1.0f};
+    static constexpr ColorRGBA kNoticeShadowColour{0.0f, 0.0f, 0.05f, 0.85f};
 
     explicit cSceneRenderer(iRenderer& renderer);
     ~cSceneRenderer() override;
@@ -119,6 +126,11 @@ public:
     void SetParticleDrawer(iParticleDrawer* drawer) { particles = drawer; }
     iParticleDrawer* ParticleDrawer() const { return particles; }
 
+    // A line drawn over everything at the top of the picture, for messages
+    // that outlive a state's GUI (a screenshot was saved); empty for none.
+    void SetNotice(const std::string& text) { notice = text; }
+    const std::string& Notice() const { return notice; }
+
     // Advances every animated sprite, then every animated model.
     void UpdateAnimations(float dt);
     // Draws the frame; call between the renderer's BeginFrame and EndFrame.
@@ -150,6 +162,7 @@ private:
     void DrawBillboards();
     void Pass2D();
     void DrawLayer(uint8_t layer, const cTextureSet*& bound, bool& any_bound);
+    void DrawNotice();
     void ResetBlending();
     void LoadGuiProgram();
     void ReleaseOwnGuiProgram();
@@ -172,6 +185,7 @@ private:
     iParticleDrawer* particles = nullptr;
     iGPUProgram* guiShader = nullptr;
     bool owns_gui_shader = false;
+    std::string notice;
 };
 
 }  // namespace Engine
