@@ -3,8 +3,12 @@
 #include <stdlib.h>  // setenv: SDL and OpenAL Soft read their drivers from the environment
 
 #include <cstdio>  // std::snprintf for the recorded step
+#include <filesystem>
 
+#include "app/GameFolders.h"
+#include "app/cFocusMute.h"
 #include "app/Settings.h"
+#include "app/cUserSettings.h"
 #include "app/cMainLoop.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
@@ -59,17 +63,15 @@ bool cApplication::StartUp() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);  // sound runs, nothing is heard
     }
+    if (!EnterFolders()) return false;
 
-    unsigned width = 0;
-    unsigned height = 0;
-    bool fullscreen = false;
-    const bool settings_read = ReadSettings(width, height, fullscreen);
-    const Engine::WindowDesc desc = ResolveWindowDesc(settings_read, width, height, fullscreen);
+    const Engine::WindowDesc desc = ReadWindowSettings();
     Engine::cLog::Instance();
     if (!StartEngine(desc)) return false;
 
     GameStateId initial_state = StateSplash;
     if (!ReadDevSettings(initial_state)) initial_state = StateSplash;
+    cUserSettings::Instance().ApplySound();
     if (!options.state_name.empty()) {
         initial_state = LaunchStateId(options.state_name);
         if (initial_state == StateNone) {
@@ -85,6 +87,30 @@ bool cApplication::StartUp() {
         return false;
     }
     return options.record_path.empty() || StartRecording();
+}
+
+// The shipped settings, then the player's own over them.
+Engine::WindowDesc cApplication::ReadWindowSettings() {
+    unsigned width = 0;
+    unsigned height = 0;
+    bool fullscreen = false;
+    const bool settings_read = ReadSettings(width, height, fullscreen);
+    cUserSettings& player = cUserSettings::Instance();
+    player.Load(kSettingsPath, cUserSettings::DefaultPath());
+    const bool player_sized = player.ReadWindowOver(width, height, fullscreen);
+    const Engine::WindowDesc desc = ResolveWindowDesc(settings_read || player_sized, width, height, fullscreen);
+    player.StartedWith(static_cast<unsigned>(desc.width), static_cast<unsigned>(desc.height), desc.fullscreen);
+    return desc;
+}
+
+// An installed game works inside its data folder: the files the options
+// name are made absolute first, from where the game was started.
+bool cApplication::EnterFolders() {
+    folders = FindGameFolders(RunningExecutablePath());
+    if (!folders.installed) return true;
+    std::error_code ignored;
+    options.ResolveFilesFrom(std::filesystem::current_path(ignored).string());
+    return EnterGameFolders(folders, error);
 }
 
 // After the game data seeded the random generator, so the header names the
@@ -116,6 +142,7 @@ void cApplication::StopRecording(unsigned frames) {
 // Engine initialisation, in its fixed order.
 bool cApplication::StartEngine(const Engine::WindowDesc& desc) {
     Engine::MiniDumper::Install();
+    if (folders.installed) Engine::MiniDumper::Instance()->SetReportFolder(folders.write_folder.c_str());
     if (!OpenWindow(desc)) return false;
     const Engine::EngineConfig config = StoreEngineConfig();
     if (config.renderer_kind == 1 && !StartRenderer()) return false;
@@ -142,7 +169,7 @@ bool cApplication::OpenWindow(const Engine::WindowDesc& desc) {
 Engine::EngineConfig cApplication::StoreEngineConfig() {
     Engine::EngineConfig config;
     config.renderer_kind = 1;
-    config.present_mode = 1;
+    config.present_mode = cUserSettings::Instance().Options().vsync ? 0 : 1;
     config.renderer_flag = true;
     config.sound_kind = 1;
     Engine::cEngineSettings::Instance().config = config;
@@ -152,7 +179,8 @@ Engine::EngineConfig cApplication::StoreEngineConfig() {
 // The OpenGL device layer, or the null one when headless.
 bool cApplication::StartRenderer() {
     if (!Engine::CreateDeviceLayer(options.headless ? Engine::eDeviceLayer::Null : Engine::eDeviceLayer::OpenGL)) {
-        error = "Error: the OpenGL renderer could not start (an OpenGL 3.3 context is needed); see Engine.log";
+        error = "Error: the OpenGL renderer could not start (an OpenGL 3.3 context is needed); see " +
+                Engine::cLog::Instance().Folder() + "Engine.log";
         return false;
     }
     if (options.screenshot_frame != 0) Engine::RequestScreenshot(options.screenshot_frame, options.screenshot_path);
@@ -194,6 +222,7 @@ void cApplication::Run() {
     loop_options.developer_keys = Engine::cEngineSettings::Instance().developer_mode;
     cMainLoop loop(cGameStateManager::Instance(), counter, loop_options,
                    [this](float dt, unsigned frame) { InputStep(dt, frame); });
+    const cFocusMute focus_mute;
     loop.Run();
     StopRecording(loop.FramesRun());
     Engine::LogEngine("Main loop ended after " + std::to_string(loop.FramesRun()) + " frames");

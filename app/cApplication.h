@@ -1,7 +1,9 @@
 #pragma once
 // cApplication: the program's start-up, main loop and shut-down.
 //
-// Start-up runs in a fixed order: settings, window description, log, engine
+// Start-up runs in a fixed order: the game's folders (an installed game works
+// in its data folder and logs under the XDG state folder), the shipped
+// settings with the player's own over them, window description, log, engine
 // (window and input state, the device layer with the resource managers, the
 // scene renderer with the particle systems drawn through it, the engine
 // services, the GUI with its input listeners), developer settings, the
@@ -15,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "app/GameFolders.h"
 #include "app/cGameStateManager.h"
 #include "app/cLaunchOptions.h"
 #include "engine/platform/cInputRecorder.h"
@@ -55,6 +58,8 @@ private:
     // The on-screen cursor's size in window pixels.
     static constexpr float kCursorSize = 50.0f;
 
+    bool EnterFolders();
+    Engine::WindowDesc ReadWindowSettings();
     bool StartEngine(const Engine::WindowDesc& desc);
     bool OpenWindow(const Engine::WindowDesc& desc);
     Engine::EngineConfig StoreEngineConfig();
@@ -68,6 +73,7 @@ private:
     void DestroyEffects();
 
     cLaunchOptions options;
+    GameFolders folders;
     cGameStateManager::StateFactory state_factory;
     Engine::cPerformanceCounter counter;
     Engine::cInputScript input_script;

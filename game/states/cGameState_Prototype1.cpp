@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/cGameStateManager.h"
+#include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/core/cLog.h"
@@ -183,7 +184,9 @@ void cGameState_Prototype1::StartLevel() {
     LightTheLevel();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetListener(kid);
     Engine::cMouseState::Instance().AddListener(this);
+    Engine::cWindow::Instance().AddWindowListener(this);
     listening = true;
+    focusLost = false;
     if (scene != nullptr) scene->SetSkyBox(std::string(Content::kSkyBoxDirectory));
     if (groundPlane != nullptr) {
         groundPlane->name = kGroundPlaneName;
@@ -242,7 +245,7 @@ void cGameState_Prototype1::BuildMachine() {
     dead = s_dead;
 
     s_intro->AddTrigger(&T::IntroOver, playing);
-    s_playing->AddTrigger(&T::EscapePressed, pauseIn);
+    s_playing->AddTrigger(&T::PauseWanted, pauseIn);
     s_playing->AddTrigger(&T::CameraTookControl, cameraHold);
     s_playing->AddTrigger(&T::KidDead, dead);
     s_playing->AddTrigger(&T::KidWon, won);
@@ -271,6 +274,7 @@ std::unique_ptr<iIntroCutscene> cGameState_Prototype1::LoadIntroCutscene() {
 void cGameState_Prototype1::Update(float dt) {
     FitCameraToPicture();
     if (stateMachine) stateMachine->Update(dt);
+    focusLost = false;
     if (kid != nullptr) cEnvironmentEffects::Instance().Update(dt);
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
@@ -513,8 +517,14 @@ void cGameState_Prototype1::DeathSequence(float dt) {
 
 // ---- Transitions ----------------------------------------------------------------
 
+void cGameState_Prototype1::OnFocusChanged(bool focused) {
+    if (!focused && cUserSettings::Instance().Options().pause_on_focus_loss) focusLost = true;
+}
+
+
 bool cGameState_Prototype1::IntroOver() { return introCutscene == nullptr || introCutscene->Finished(); }
 bool cGameState_Prototype1::EscapePressed() { return cKeyboardState::Instance().WasPressed(Engine::kVK_ESCAPE); }
+bool cGameState_Prototype1::PauseWanted() { return EscapePressed() || focusLost; }
 bool cGameState_Prototype1::CameraTookControl() { return camera != nullptr && camera->has_control; }
 bool cGameState_Prototype1::CameraReleasedControl() { return camera == nullptr || !camera->has_control; }
 bool cGameState_Prototype1::KidDead() { return kid != nullptr && (kid->status & cKid::kStatusDead) != 0; }
@@ -580,7 +590,10 @@ void cGameState_Prototype1::Exit() {
         sound->SetListener(nullptr);
         sound->StopAll();
     }
-    if (listening) Engine::cMouseState::Instance().RemoveListener(this);
+    if (listening) {
+        Engine::cMouseState::Instance().RemoveListener(this);
+        Engine::cWindow::Instance().RemoveWindowListener(this);
+    }
     listening = false;
     gui.ShowCursor();
     if (sun != nullptr) Engine::cLightPool::Instance().ReleaseLight(sun);

@@ -16,13 +16,17 @@
 // timed for the profiler.
 //
 // The state is also a mouse listener for the length of a run; it listens to
-// nothing, the stroke reads the mouse itself.
+// nothing, the stroke reads the mouse itself. It listens to the window for
+// the length of a run too: when the window loses the focus in play, the
+// pause menu opens as if Escape were pressed (the player's settings may
+// turn that off); a focus lost in any other sub-state is let go.
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/entity/cStateMachine.h"
 #include "engine/platform/iMouseListener.h"
+#include "engine/platform/iWindowEventListener.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCutscene.h"
 #include "game/states/cPlayHUD.h"
@@ -42,7 +46,9 @@ class cGroundPlane;
 class cKid;
 class cStroke;
 
-class cGameState_Prototype1 : public cBasicGameState, public Engine::iMouseListener {
+class cGameState_Prototype1 : public cBasicGameState,
+                              public Engine::iMouseListener,
+                              public Engine::iWindowEventListener {
 public:
     static constexpr const char* kLayoutFolder = "GameData/XML_Game/";
     static constexpr const char* kLayout = "GameGUI.xml";
@@ -76,6 +82,10 @@ public:
     void OnButtonUp(int) override {}
     void OnWheel(bool) override {}
     void OnMove(int, int) override {}
+
+    // The game state manager hears the close; a lost focus may pause play.
+    void OnWindowClosed() override {}
+    void OnFocusChanged(bool focused) override;
 
     // What tests look at.
     enum class eSubState { None, Intro, Playing, CameraHold, PauseIn, Paused, PauseOut, Won, Dead };
@@ -137,6 +147,7 @@ private:
     // Transition conditions.
     bool IntroOver();
     bool EscapePressed();
+    bool PauseWanted();
     bool CameraTookControl();
     bool CameraReleasedControl();
     bool KidDead();
@@ -173,6 +184,8 @@ private:
     float winTimer = 0.0f;
     bool resultsRequested = false;
     bool listening = false;
+    // The window lost the focus since the last update.
+    bool focusLost = false;
     bool introShown = false;
 };
 

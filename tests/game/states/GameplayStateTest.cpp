@@ -3,9 +3,12 @@
 // input path, the win and death sequences, restarts, and a run's end that
 // gives every pool back.
 
+#include <SDL.h>  // the window event of a lost focus
+
 #include <algorithm>
 #include <cmath>
 
+#include "app/cUserSettings.h"
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cProfileRegistry.h"
 #include "engine/ui/cUIButton.h"
@@ -26,7 +29,22 @@ namespace {
 
 using Sub = cGameState_Prototype1::eSubState;
 
-class GameplayStateTest : public GameplayFixture {};
+class GameplayStateTest : public GameplayFixture {
+protected:
+    // The window loses the keyboard focus, through the window procedure as the message pump hands it on.
+    static void LoseFocus() {
+        SDL_Event lost{};
+        lost.type = SDL_WINDOWEVENT;
+        lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        Engine::cWindow::Instance().HandleEvent(lost);
+    }
+    static void RegainFocus() {
+        SDL_Event gained{};
+        gained.type = SDL_WINDOWEVENT;
+        gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        Engine::cWindow::Instance().HandleEvent(gained);
+    }
+};
 
 TEST_F(GameplayStateTest, EnterLoadsTheNumberedLevelAndStartsInPlay) {
     state.Enter();
@@ -100,6 +118,35 @@ TEST_F(GameplayStateTest, WhilePausedTheGuisSpritesStillAnimate) {
     }
     EXPECT_NE(twinkle->Frame(), cursor_frame) << "the cursor's cells go on";
     state.Exit();
+}
+
+// Alt+Tab in the middle of a fight: the game waits for the player.
+TEST_F(GameplayStateTest, ALostFocusInPlayOpensThePauseMenu) {
+    state.Enter();
+    Frames(5);
+    LoseFocus();
+    Frame();
+    EXPECT_EQ(state.SubState(), Sub::PauseIn);
+    Run(0.6f);
+    EXPECT_EQ(state.SubState(), Sub::Paused);
+    RegainFocus();
+    Frames(10);
+    EXPECT_EQ(state.SubState(), Sub::Paused) << "the menu stays up until the player closes it";
+    state.Exit();
+    const auto& listeners = Engine::cWindow::Instance().WindowListeners();
+    EXPECT_EQ(std::find(listeners.begin(), listeners.end(), &state), listeners.end()) << "the run's end stops listening";
+}
+
+TEST_F(GameplayStateTest, APlayerWhoTurnedThePauseOffKeepsPlayingWithoutTheFocus) {
+    dir.Write("off.xml", R"(<Config><Settings PauseOnFocusLoss="false"/></Config>)");
+    cUserSettings::Instance().Load(dir.File("off.xml"), "");
+    state.Enter();
+    Frames(5);
+    LoseFocus();
+    Frames(10);
+    EXPECT_EQ(state.SubState(), Sub::Playing);
+    state.Exit();
+    cUserSettings::Destroy();
 }
 
 TEST_F(GameplayStateTest, EscapeOnASubPanelDoesNothing) {
@@ -677,6 +724,16 @@ TEST_F(IntroTest, EscapeDuringTheStorysRestSkipsItToPlayAfterTheFadeOut) {
     EXPECT_EQ(Intro()->Phase(), cCutscene::ePhase::FadeOut);
     EXPECT_NEAR(RunToPlay(), 1.0f, 0.1f) << "one second of fade-out";
     EXPECT_FALSE(state.Menu().active) << "the Escape that skipped the story opens no pause menu";
+    state.Exit();
+}
+
+TEST_F(IntroTest, AFocusLostDuringTheStoryIsLetGo) {
+    state.Enter();
+    Run(1.0f);
+    LoseFocus();
+    ASSERT_GT(RunToPlay(), 0.0f);
+    Frames(10);
+    EXPECT_EQ(state.SubState(), Sub::Playing) << "play does not start paused for a focus lost long before";
     state.Exit();
 }
 
