@@ -55,7 +55,8 @@ def texture_data():
     lines.append("  <!-- Achievement banners, one per achievement index. -->")
     for index in range(len(manifest.ACHIEVEMENTS)):
         lines += texture_set(manifest.achievement_art(index), manifest.achievement_file(index), manifest.GUI_PATH)
-    lines.append("  <!-- Whole pictures: marks, menu, loading page, cutscene frame, ranks, achievement icons. -->")
+    lines.append("  <!-- Whole pictures: marks, menu, loading page, cutscene frame, ranks, achievement icons, "
+                 "focus glow, button hint glyphs. -->")
     for picture in manifest.PICTURES:
         lines += texture_set(picture.texture_set, picture.file, manifest.gui_folder(picture.folder))
     lines.append("  <!-- Level previews: rendered by the game, or the generator's blank page until then. -->")

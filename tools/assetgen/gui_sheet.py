@@ -10,8 +10,11 @@ over black, a mock main menu (the title over a night backdrop with its halo at t
 alpha the menu pulses round, the curtains drawn half open), the curtains closed,
 the loading page, the cutscene frame over a cutscene picture as the game shows it
 (enlarged 1.1, at 75 per cent), the level preview stand-in, both cutscene pictures
-with their thirds marked, the rank seals at full size and at 60 pixels, and every
-achievement icon unlocked and locked, at 96 and at 60 pixels.
+with their thirds marked, the rank seals at full size and at 60 pixels, every
+achievement icon unlocked and locked, at 96 and at 60 pixels, the focus glow over a
+menu's buttons as a 1280 x 720 screen shows them (and twice as large), and every
+button hint glyph at 88 and at 40 pixels, then in hint lines over a panel and over a
+lit stand-in of the scene.
 """
 
 import os
@@ -238,7 +241,68 @@ def whole_pictures(pictures, gui_dir, stand_in):
         names = [manifest.achievement_icon(index, locked) for index in range(count)]
         label = "AchievementIcon%s<n>TS at 92 and 60 pixels" % ("Locked" if locked else "")
         rows.append(row([labelled(badges(pictures, names, 92, 60), label)]))
+    rows.append(row([labelled(focus_menu(pictures, 1), "FocusGlowTS over buttonTS at 1280 x 720 (x1.12, x1.3)"),
+                     labelled(focus_menu(pictures, 2, 1).crop((76, 170, 676, 350)),
+                              "... twice as large, over the hovered frame")]))
+    pad = [name for name, _file in manifest.GLYPHS if name.startswith("GlyphPad")]
+    keys = [name for name, _file in manifest.GLYPHS if not name.startswith("GlyphPad")]
+    rows.append(row([labelled(badges(pictures, pad, 88, 40), "GlyphPad<...>TS at 88 and 40 pixels")]))
+    rows.append(row([labelled(badges(pictures, keys, 88, 40),
+                              "GlyphKey<...>TS, GlyphMouse<...>TS at 88 and 40 pixels")]))
+    rows.append(row([labelled(hint_lines(pictures), "Button hints at 36 pixels over a panel and over a lit scene")]))
     return rows
+
+
+# ---- the gamepad's pictures ------------------------------------------------------------
+
+def focus_menu(pictures, scale, focused_state=0):
+    """A panel of four buttons as a 1280 x 720 screen shows them (256 x 54), times `scale`, the
+    second one focused: the glow stretched over it, 1.12 times as wide and 1.3 times as tall."""
+    bw, bh = 256 * scale, 54 * scale
+    width, height = bw + 120 * scale, 4 * bh + 110 * scale
+    part = Image.new("RGBA", (width, height), SHEET_GROUND)
+    part.alpha_composite(pictures["panelTS"].resize((width, height), Image.LANCZOS))
+    draw = ImageDraw.Draw(part)
+    button = pictures["buttonTS"]
+    kx, ky = manifest.FOCUS_GLOW_STRETCH
+    for index, text in enumerate(["Play", "Options", "Credits", "Quit"]):
+        centre = (width / 2, 40 * scale + bh / 2 + index * (bh + 10 * scale))
+        state = focused_state if index == 1 else 0
+        place(part, frame_of(button, manifest.BUTTON_FRAME, state), centre, (bw, bh))
+        if index == 1:
+            place(part, pictures["FocusGlowTS"], centre, (round(bw * kx), round(bh * ky)))
+        centred_text(draw, centre, text, 20 * scale)
+    return part
+
+
+def hint_lines(pictures):
+    """The hints as a screen's foot shows them: glyphs at 36 pixels, each with its action in
+    white beside it, on a panel and below it on a lit, grassy stand-in of the scene."""
+    lines = [[("GlyphPadATS", "Choose"), ("GlyphPadBTS", "Back"), ("GlyphPadDpadTS", "Move"),
+              ("GlyphPadStartTS", "Pause"), ("GlyphPadXTS", "Swing"), ("GlyphPadYTS", "Lantern")],
+             [("GlyphKeyEnterTS", "Choose"), ("GlyphKeyEscTS", "Back"), ("GlyphKeysWASDTS", "Move"),
+              ("GlyphKeySpaceTS", "Jump"), ("GlyphMouseLeftTS", "Swing"), ("GlyphMouseMoveTS", "Look")],
+             [("GlyphPadLeftStickTS", "Walk"), ("GlyphPadRightStickTS", "Camera"), ("GlyphPadLTTS", "Slow"),
+              ("GlyphPadRTTS", "Dash"), ("GlyphMouseRightTS", "Aim")]]
+    size, step, width = 36, 44, SCREEN[0] - 16
+    block = len(lines) * step + 24
+    part = Image.new("RGBA", (width, 2 * block + 8), SHEET_GROUND)
+    part.alpha_composite(pictures["panelTS"].resize((width, block), Image.LANCZOS), (0, 0))
+    lit = np.linspace(0.0, 1.0, width, dtype=np.float32)[None, :, None]
+    ground = (1 - lit) * np.array([96, 128, 104], np.float32) + lit * np.array([196, 184, 150], np.float32)
+    ground = np.repeat(ground, block, axis=0).astype(np.uint8)
+    part.paste(Image.fromarray(ground, mode="RGB").convert("RGBA"), (0, block + 8))
+    draw = ImageDraw.Draw(part)
+    for top in (0, block + 8):
+        for line_index, line in enumerate(lines):
+            x, y = 40, top + 12 + line_index * step + step // 2
+            for name, action in line:
+                place(part, pictures[name], (x + size / 2, y), (size, size))
+                x += size + 4
+                draw.text((x, y), action, font=font(15), fill=INK, anchor="lm", stroke_width=2,
+                          stroke_fill=(10, 12, 28, 255))
+                x += round(font(15).getlength(action)) + 16
+    return part
 
 
 def compose(pictures, out_png, gui_dir, stand_in):

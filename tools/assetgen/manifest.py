@@ -233,7 +233,8 @@ def achievement_file(index):
 
 
 # Whole pictures in folders of GameData/Textures/GUI/: the screens stretch each over its element.
-#   folder: under GUI/; size: pixels; opaque: every pixel fully covered (else a transparent surround)
+#   folder: under GUI/ ("" for GUI/ itself); size: pixels; opaque: every pixel fully covered (else a
+#   transparent surround)
 # The engine shares one texture between sets naming the same file name, so every file name is
 # unique across all the textures, whatever its folder.
 Picture = namedtuple("Picture", "texture_set folder file size opaque")
@@ -242,6 +243,33 @@ CURTAIN = (1024, 1152)   # half the screen's width, all of its height: 640:720
 TITLE = (1600, 600)
 BADGE = (256, 256)
 RANKS = "SABCD"
+# The focus glow drawn over the button the d-pad has selected, stretched to FOCUS_GLOW_STRETCH times
+# the button's width and height and centred on it; its middle is clear where the button lies.
+FOCUS_GLOW = (512, 256)
+FOCUS_GLOW_STRETCH = (1.12, 1.3)
+# A button hint's glyph, shown 32 to 40 pixels tall: the game swaps the gamepad's glyphs and the
+# keyboard's and mouse's with the device used last.
+GLYPH = (128, 128)
+GLYPH_FOLDER = "glyphs"
+GLYPHS = [
+    ("GlyphPadATS", "pad_a.png"),
+    ("GlyphPadBTS", "pad_b.png"),
+    ("GlyphPadXTS", "pad_x.png"),
+    ("GlyphPadYTS", "pad_y.png"),
+    ("GlyphPadStartTS", "pad_start.png"),
+    ("GlyphPadDpadTS", "pad_dpad.png"),
+    ("GlyphPadLeftStickTS", "pad_left_stick.png"),
+    ("GlyphPadRightStickTS", "pad_right_stick.png"),
+    ("GlyphPadLTTS", "pad_lt.png"),
+    ("GlyphPadRTTS", "pad_rt.png"),
+    ("GlyphKeyEscTS", "key_esc.png"),
+    ("GlyphKeySpaceTS", "key_space.png"),
+    ("GlyphKeyEnterTS", "key_enter.png"),
+    ("GlyphKeysWASDTS", "keys_wasd.png"),
+    ("GlyphMouseLeftTS", "mouse_left.png"),
+    ("GlyphMouseRightTS", "mouse_right.png"),
+    ("GlyphMouseMoveTS", "mouse_move.png"),
+]
 
 
 def rank_texture_set(letter):
@@ -268,6 +296,10 @@ PICTURES = [
     Picture(achievement_icon(index, locked), "achievements",
             "achievement_icon_%d%s.png" % (index, "_locked" if locked else ""), BADGE, False)
     for index in range(10) for locked in (False, True)
+] + [
+    Picture("FocusGlowTS", "", "focus_glow.png", FOCUS_GLOW, False),
+] + [
+    Picture(name, GLYPH_FOLDER, file_name, GLYPH, False) for name, file_name in GLYPHS
 ]
 
 # Level previews: the game renders a real one into previews/level<n>.png with its own command;
@@ -301,8 +333,8 @@ def cutscene_file(entry):
 
 
 def gui_folder(folder):
-    """The catalogue path of a folder under GameData/Textures/GUI/."""
-    return GUI_PATH + folder + "/"
+    """The catalogue path of a folder under GameData/Textures/GUI/ ("" is GUI/ itself)."""
+    return GUI_PATH + folder + "/" if folder else GUI_PATH
 
 
 # Materials: render states by name (the catalogue's "MaterialRS"), then at most one shader

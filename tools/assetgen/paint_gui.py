@@ -121,12 +121,19 @@ BUTTON_STATES = [
 ]
 
 
-def button_frame(width, height, state, seed, icon=None):
-    top, bottom, rim_colour, glow_colour, glow, sink, opacity = BUTTON_STATES[state]
+def button_outline(width, height):
+    """Where an unpressed button's capsule lies in its frame: the box (x0, y0, x1, y1), its corners'
+    radius and its margin to the frame's edge.  The focus glow is fitted round this outline."""
     margin = round(min(width, height) * 0.09)
     radius = min(width, height) * 0.3
+    return (margin, margin, width - margin, height - margin), radius, margin
+
+
+def button_frame(width, height, state, seed, icon=None):
+    top, bottom, rim_colour, glow_colour, glow, sink, opacity = BUTTON_STATES[state]
+    (x0, y0, x1, y1), radius, margin = button_outline(width, height)
     offset = round(sink * height)
-    box = (margin, margin + offset, width - margin, height - margin + offset)
+    box = (x0, y0 + offset, x1, y1 + offset)
     rim = round(min(width, height) * 0.045) or 1
     outer = shape_mask(width, height, rounded(box, radius))
     inner = shape_mask(width, height, rounded((box[0] + rim, box[1] + rim, box[2] - rim, box[3] - rim),

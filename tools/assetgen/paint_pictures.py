@@ -1,6 +1,6 @@
 """The whole pictures of manifest.PICTURES (marks, menu, loading page, cutscene frame,
-rank seals, achievement icons) and the level previews' stand-in, written to their
-folders under GameData/Textures/GUI/.
+rank seals, achievement icons, the focus glow and the button hints' glyphs) and the
+level previews' stand-in, written to their folders under GameData/Textures/GUI/.
 
 A level preview (previews/level<n>.png) is the game's own render of the level, made
 by the game's preview command.  Until a level has one, the generator writes its
@@ -15,6 +15,7 @@ import numpy as np
 
 import manifest
 import paint_badges
+import paint_glyphs
 import paint_marks
 import paint_pages
 
@@ -36,6 +37,7 @@ for _index, _entry in enumerate(manifest.ACHIEVEMENTS):
         lambda index=_index, entry=_entry: paint_badges.paint_achievement_icon(index, entry)
     PAINTERS[manifest.achievement_icon(_index, True)] = \
         lambda index=_index, entry=_entry: paint_badges.paint_locked_icon(index, entry)
+PAINTERS.update(paint_glyphs.PAINTERS)
 
 
 def check(picture, image):

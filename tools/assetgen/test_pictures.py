@@ -2,11 +2,16 @@
 needed): a level preview the game rendered is never written over, the curtains
 meet in one seam, the cutscene frame leaves its middle clear and keeps its gold
 where the enlarged frame still shows it, the title's halo fades out before the
-picture's edge, and every picture and cutscene of the table has its painter.
+picture's edge, every picture and cutscene of the table has its painter, the focus
+glow is clear over the button it frames and rings it with an opaque gold rim just
+outside its edge, and the button hints' glyphs have clear corners, an opaque middle,
+a dark outline, contrast left at 40 pixels, four face buttons of four hues and the
+mouse's lit button on its own side.
 
 Usage: /usr/bin/python3 test_pictures.py
 """
 
+import colorsys
 import contextlib
 import io
 import os
@@ -20,6 +25,8 @@ from PIL import Image, ImageOps
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import manifest  # noqa: E402
 import paint_cutscenes  # noqa: E402
+import paint_glyphs  # noqa: E402
+import paint_gui  # noqa: E402
 import paint_marks  # noqa: E402
 import paint_pages  # noqa: E402
 import paint_pictures  # noqa: E402
@@ -105,6 +112,145 @@ class TitleHalo(unittest.TestCase):
         self.assertGreater(int(halo.max()), 200)
         edges = np.concatenate([halo[0], halo[-1], halo[:, 0], halo[:, -1]])
         self.assertEqual(int(edges.max()), 0)
+
+
+def luminance(pixels):
+    """Relative brightness 0..1 of RGB(A) pixels given as 0..255."""
+    rgb = pixels[..., :3].astype(float) / 255.0
+    return rgb @ np.array([0.2126, 0.7152, 0.0722])
+
+
+class FocusGlow(unittest.TestCase):
+    """The glow as the game draws it: stretched over a button 1.12 times its width and 1.3 times
+    its height, centred on it.  Measured on a 1280 x 720 screen, where a button is 256 x 54."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.glow = np.asarray(paint_glyphs.paint_focus_glow()).astype(int)
+        height, width = cls.glow.shape[:2]
+        bw, bh = manifest.BUTTON_FRAME
+        kx, ky = manifest.FOCUS_GLOW_STRETCH
+        # The idle button's own picture, carried into the glow's pixels: a glow pixel (u, v) shows
+        # the button's pixel ((u - width / 2) * kx * bw / width + bw / 2, likewise down).
+        ax, ay = kx * bw / width, ky * bh / height
+        button = paint_gui.button_frame(bw, bh, 0, 500).getchannel("A")
+        stretched = button.transform((width, height), Image.AFFINE,
+                                     (ax, 0, bw / 2 - ax * width / 2, 0, ay, bh / 2 - ay * height / 2),
+                                     resample=Image.BILINEAR)
+        cls.button = np.asarray(stretched).astype(int)
+        inside = cls.button > 128
+        surrounded = np.roll(inside, 1, 0) & np.roll(inside, -1, 0) & np.roll(inside, 1, 1) & np.roll(inside, -1, 1)
+        rim = inside & ~surrounded
+        cls.edge = np.argwhere(rim)   # (row, column) of the button's outermost pixels
+        cls.screen = (kx * 256 / width, ky * 54 / height)  # screen pixels per glow pixel
+
+    def test_it_is_clear_wherever_the_button_lies(self):
+        self.assertGreater(int((self.button > 128).sum()), 40000)
+        self.assertEqual(int(self.glow[:, :, 3][self.button > 128].max()), 0)
+        # Nor more than a breath over the button's antialiased edge.
+        self.assertLess(int(self.glow[:, :, 3][self.button > 0].max()), 24)
+
+    def test_an_opaque_gold_rim_rings_the_button_just_outside_its_edge(self):
+        height, width = self.glow.shape[:2]
+        sx, sy = self.screen
+        cx, cy = (width - 1) / 2, (height - 1) / 2
+        for angle in np.linspace(0, 2 * np.pi, 96, endpoint=False):
+            # Out from the middle in steps of a tenth of a screen pixel, in the screen's directions.
+            dx, dy = np.cos(angle) / sx * 0.1, np.sin(angle) / sy * 0.1
+            edge = rim = None
+            for step in range(1, 4000):
+                u, v = int(round(cx + dx * step)), int(round(cy + dy * step))
+                if not (0 <= u < width and 0 <= v < height):
+                    break
+                if edge is None and self.button[v, u] < 128:
+                    edge = step
+                if edge is not None and self.glow[v, u, 3] == 255:
+                    rim = step
+                    red, green, blue = self.glow[v, u, :3]
+                    self.assertTrue(red > 200 and green > 150 and red > blue + 60, (angle, red, green, blue))
+                    break
+            self.assertIsNotNone(edge, angle)
+            self.assertIsNotNone(rim, "no opaque rim at %.2f" % angle)
+            # The rim's inner side lies a little outside the button: between half a screen pixel
+            # and three from the nearest pixel of the button's edge.
+            gap = np.hypot((self.edge[:, 1] - u) * sx, (self.edge[:, 0] - v) * sy).min()
+            self.assertTrue(0.5 < gap < 3.0, (angle, gap))
+
+    def test_it_fades_out_before_the_picture_ends(self):
+        glow = self.glow[:, :, 3]
+        edges = np.concatenate([glow[0], glow[-1], glow[:, 0], glow[:, -1]])
+        self.assertEqual(int(edges.max()), 0)
+
+
+class Glyphs(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.glyphs = {name: np.asarray(paint_glyphs.PAINTERS[name]()).astype(int) for name, _file in manifest.GLYPHS}
+
+    def test_corners_are_clear_and_the_middle_is_opaque(self):
+        for name, glyph in self.glyphs.items():
+            alpha = glyph[:, :, 3]
+            for corner in (alpha[:10, :10], alpha[:10, -10:], alpha[-10:, :10], alpha[-10:, -10:]):
+                self.assertEqual(int(corner.max()), 0, name)
+            self.assertEqual(int(alpha[56:72, 56:72].min()), 255, name)
+
+    def test_every_glyph_is_outlined_in_dark_ink(self):
+        for name, glyph in self.glyphs.items():
+            alpha = glyph[:, :, 3]
+            solid = alpha >= 230
+            # Solid pixels within three pixels of the outside: the glyph's own edge.
+            outside = alpha < 128
+            near = np.zeros_like(outside)
+            for dy in range(-3, 4):
+                for dx in range(-3, 4):
+                    near |= np.roll(np.roll(outside, dy, axis=0), dx, axis=1)
+            edge = luminance(glyph[solid & near])
+            self.assertGreater(edge.size, 200, name)
+            self.assertGreater(float(np.mean(edge < 0.12)), 0.9, name)
+
+    def test_legends_keep_their_contrast_at_40_pixels(self):
+        # Where a glyph's legend sits, in its 128 pixels: the middle, each of the four keys, each
+        # of the d-pad's arrows, Enter's word and its arrow.
+        spots = {"GlyphKeysWASDTS": [(64, 44), (23, 83), (64, 83), (105, 83)],
+                 "GlyphKeyEnterTS": [(64, 40), (62, 82)],
+                 "GlyphPadDpadTS": [(64, 26), (64, 102), (26, 64), (102, 64)]}
+        for name, glyph in self.glyphs.items():
+            small = np.asarray(Image.fromarray(glyph.astype(np.uint8), "RGBA").resize((40, 40), Image.LANCZOS))
+            for x, y in spots.get(name, [(64, 64)]):
+                # A window of 7 x 7 of the 40 pixels round the spot: about 22 of the 128.
+                column, row = round(x * 40 / 128), round(y * 40 / 128)
+                window = small[row - 3:row + 4, column - 3:column + 4]
+                light = luminance(window[window[:, :, 3] == 255])
+                spread = float(np.percentile(light, 90) - np.percentile(light, 10))
+                self.assertGreater(spread, 0.4, (name, x, y))
+
+    def test_the_face_buttons_are_green_red_blue_and_yellow(self):
+        y, x = np.mgrid[0:128, 0:128]
+        ring = (np.hypot(x - 64, y - 64) > 36) & (np.hypot(x - 64, y - 64) < 46)
+        for letter, expected in (("A", 140), ("B", 355), ("X", 215), ("Y", 45)):
+            red, green, blue = self.glyphs["GlyphPad%sTS" % letter][ring][:, :3].mean(axis=0) / 255.0
+            hue, _light, saturation = colorsys.rgb_to_hls(red, green, blue)
+            self.assertGreater(saturation, 0.35, letter)
+            self.assertLess(abs((hue * 360 - expected + 180) % 360 - 180), 30, (letter, hue * 360))
+
+    def test_the_lit_mouse_button_glows_warm_on_its_own_side(self):
+        for name, side in (("GlyphMouseLeftTS", -1), ("GlyphMouseRightTS", 1)):
+            glyph = self.glyphs[name]
+            warm = (glyph[:, :, 3] == 255) & (glyph[:, :, 0] > 220) & (glyph[:, :, 2] < 140)
+            self.assertGreater(int(warm.sum()), 300, name)
+            columns = np.nonzero(warm)[1]
+            self.assertTrue(np.all((columns - 63.5) * side > 0), name)
+        for name in ("GlyphKeyEscTS", "GlyphMouseMoveTS"):
+            glyph = self.glyphs[name]
+            lit_button = (glyph[:48, :, 0] > 220) & (glyph[:48, :, 2] < 140) & (np.arange(128)[None, :] > 40) & \
+                (np.arange(128)[None, :] < 88)
+            self.assertEqual(int(lit_button.sum()), 0, name)
+
+    def test_every_glyph_and_the_glow_come_out_the_same_twice(self):
+        first = dict(self.glyphs, FocusGlowTS=np.asarray(paint_glyphs.paint_focus_glow()).astype(int))
+        for name, picture in first.items():
+            self.assertEqual(np.asarray(paint_glyphs.PAINTERS[name]()).tobytes(), picture.astype(np.uint8).tobytes(),
+                             name)
 
 
 if __name__ == "__main__":
