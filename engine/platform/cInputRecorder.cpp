@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/cLog.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyTable.h"
 
 namespace Engine {
@@ -46,6 +47,27 @@ bool WheelEvent(const SDL_Event& event, cInputScript::Event& out) {
     out.action = eAction::Wheel;
     out.first = notches * kWheelDeltaPerNotch;
     return true;
+}
+
+// A pad coming or going, a pad button (beyond those the game reads: none) and an axis.
+bool PadEvent(const SDL_Event& event, cInputScript::Event& out) {
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED: out.action = eAction::PadConnect; return true;
+        case SDL_CONTROLLERDEVICEREMOVED: out.action = eAction::PadDisconnect; return true;
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis >= kPadAxisCount) return false;
+            out.action = eAction::PadAxis;
+            out.first = event.caxis.axis;
+            out.second = event.caxis.value;
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button >= kPadDeviceButtonCount) return false;
+            out.action = event.type == SDL_CONTROLLERBUTTONDOWN ? eAction::PadDown : eAction::PadUp;
+            out.first = event.cbutton.button;
+            return true;
+        default: return false;
+    }
 }
 
 // The close button and the keyboard focus coming and going; other window events are no input.
@@ -101,7 +123,7 @@ bool cInputRecorder::ToScriptEvent(const SDL_Event& event, unsigned event_frame,
         case SDL_MOUSEWHEEL: return WheelEvent(event, out);
         case SDL_QUIT: out.action = eAction::Close; return true;
         case SDL_WINDOWEVENT: return WindowEvent(event, out);
-        default: return false;
+        default: return PadEvent(event, out);
     }
 }
 

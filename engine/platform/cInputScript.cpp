@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/core/cLog.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyTable.h"
 #include "engine/platform/cWindow.h"
 
@@ -36,6 +37,11 @@ constexpr ActionWord kActionWords[] = {
     {"close", cInputScript::eAction::Close, 0},
     {"focuslost", cInputScript::eAction::FocusLost, 0},
     {"focusgained", cInputScript::eAction::FocusGained, 0},
+    {"padconnect", cInputScript::eAction::PadConnect, 0},
+    {"paddisconnect", cInputScript::eAction::PadDisconnect, 0},
+    {"paddown", cInputScript::eAction::PadDown, 1},
+    {"padup", cInputScript::eAction::PadUp, 1},
+    {"padaxis", cInputScript::eAction::PadAxis, 2},
 };
 
 const ActionWord* FindAction(std::string_view word) {
@@ -89,10 +95,20 @@ std::string CheckValues(const cInputScript::Event& event) {
                 return "wheel delta must be a non-zero multiple of 120";
             }
             return {};
+        case eAction::PadDown:
+        case eAction::PadUp:
+            if (event.first < 0 || event.first >= kPadDeviceButtonCount) return "pad button outside 0..14";
+            return {};
+        case eAction::PadAxis:
+            if (event.first < 0 || event.first >= kPadAxisCount) return "pad axis outside 0..5";
+            if (event.second < -32768 || event.second > 32767) return "pad axis value outside -32768..32767";
+            return {};
         case eAction::Move:
         case eAction::Close:
         case eAction::FocusLost:
-        case eAction::FocusGained: return {};
+        case eAction::FocusGained:
+        case eAction::PadConnect:
+        case eAction::PadDisconnect: return {};
     }
     return {};
 }
@@ -148,6 +164,27 @@ SDL_Event CloseEvent(SDL_Window* window) {
     sdl.type = SDL_WINDOWEVENT;
     sdl.window.event = SDL_WINDOWEVENT_CLOSE;
     sdl.window.windowID = SDL_GetWindowID(window);
+    return sdl;
+}
+
+// A game controller's event; pads are told apart by nothing the game reads, so every scripted one is pad 0.
+SDL_Event PadEvent(const cInputScript::Event& event) {
+    using eAction = cInputScript::eAction;
+    SDL_Event sdl{};
+    switch (event.action) {
+        case eAction::PadConnect: sdl.type = SDL_CONTROLLERDEVICEADDED; break;
+        case eAction::PadDisconnect: sdl.type = SDL_CONTROLLERDEVICEREMOVED; break;
+        case eAction::PadAxis:
+            sdl.type = SDL_CONTROLLERAXISMOTION;
+            sdl.caxis.axis = static_cast<Uint8>(event.first);
+            sdl.caxis.value = static_cast<Sint16>(event.second);
+            break;
+        default:
+            sdl.type = event.action == eAction::PadDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+            sdl.cbutton.button = static_cast<Uint8>(event.first);
+            sdl.cbutton.state = event.action == eAction::PadDown ? SDL_PRESSED : SDL_RELEASED;
+            break;
+    }
     return sdl;
 }
 
@@ -226,7 +263,10 @@ std::string cInputScript::FormatLine(const Event& event) {
         case eAction::Move: return line + " " + std::to_string(event.first) + " " + std::to_string(event.second);
         case eAction::Close:
         case eAction::FocusLost:
-        case eAction::FocusGained: return line;
+        case eAction::FocusGained:
+        case eAction::PadConnect:
+        case eAction::PadDisconnect: return line;
+        case eAction::PadAxis: return line + " " + std::to_string(event.first) + " " + std::to_string(event.second);
         default: return line + " " + std::to_string(event.first);
     }
 }
@@ -288,6 +328,11 @@ void cInputScript::Push(const Event& event) {
         case eAction::Close: sdl = CloseEvent(window); break;
         case eAction::FocusLost:
         case eAction::FocusGained: sdl = FocusEvent(event, window_id); break;
+        case eAction::PadConnect:
+        case eAction::PadDisconnect:
+        case eAction::PadDown:
+        case eAction::PadUp:
+        case eAction::PadAxis: sdl = PadEvent(event); break;
         default: sdl = MouseEvent(event, window_id); break;
     }
     if (SDL_PushEvent(&sdl) != 1) {

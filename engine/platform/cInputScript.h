@@ -18,6 +18,13 @@
 //   <frame> close               the window's close button
 //   <frame> focuslost           the window loses the keyboard focus
 //   <frame> focusgained         the window has the keyboard focus again
+//   <frame> padconnect          a game controller is plugged in
+//   <frame> paddisconnect       a game controller is unplugged
+//   <frame> paddown <b>         b: a pad button, 0..14 (ePadButton: 0 A, 1 B, 6 Start, 11..14 d-pad)
+//   <frame> padup <b>
+//   <frame> padaxis <a> <v>     a: 0 left x, 1 left y, 2 right x, 3 right y, 4 left trigger,
+//                               5 right trigger; v: -32768..32767 (y grows downward;
+//                               triggers 0..32767)
 //
 // A record written by --record starts with the comment line
 //   # brambleby record: --seed <n> --fixed-dt <s> [--state <name>]
@@ -37,7 +44,22 @@ namespace Engine {
 
 class cInputScript {
 public:
-    enum class eAction { KeyDown, KeyUp, Move, ButtonDown, ButtonUp, Wheel, Close, FocusLost, FocusGained };
+    enum class eAction {
+        KeyDown,
+        KeyUp,
+        Move,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        Close,
+        FocusLost,
+        FocusGained,
+        PadConnect,
+        PadDisconnect,
+        PadDown,
+        PadUp,
+        PadAxis
+    };
 
     // The words that open a record's header comment, after "# ".
     static constexpr const char* kRecordHeader = "brambleby record:";

@@ -28,11 +28,15 @@ void cMouseState::ButtonUp(int button) {
 }
 
 void cMouseState::Move(int32_t new_x, int32_t new_y) {
+    Place(new_x, new_y);
+    listeners.Notify([new_x, new_y](iMouseListener& listener) { listener.OnMove(new_x, new_y); });
+}
+
+void cMouseState::Place(int32_t new_x, int32_t new_y) {
     previous_x = x;
     previous_y = y;
     x = new_x;
     y = new_y;
-    listeners.Notify([new_x, new_y](iMouseListener& listener) { listener.OnMove(new_x, new_y); });
 }
 
 void cMouseState::Wheel(int delta) {

@@ -41,6 +41,9 @@ public:
     void ButtonUp(int button);
     // A move message to client position (x, y).
     void Move(int32_t new_x, int32_t new_y);
+    // Puts the pointer at (x, y) without a move message, for a pointer driven
+    // by something else than the mouse (a pad's stick): no listener hears it.
+    void Place(int32_t new_x, int32_t new_y);
     // A wheel message; delta > 0 is away from the user, 0 is ignored.
     void Wheel(int delta);
     // The frame's ageing of the buttons: new = (old & 1) | (old << 1).

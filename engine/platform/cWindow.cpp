@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/cLog.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cInputRecorder.h"
 #include "engine/platform/cKeyTable.h"
 #include "engine/platform/cKeyboardState.h"
@@ -91,6 +92,10 @@ bool cWindow::CreateMainWindow(const WindowDesc& desc) {
         return false;
     }
     RecordDesktopSize();
+    // A game without pads still plays: SDL then sends no controller events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        LogEngine(std::string("Game controllers are not available: ") + SDL_GetError());
+    }
     cMouseState::Instance().SetCaptureHook(SdlCapture);
     ApplyCursorVisibility();
     LogOpened();
@@ -138,10 +143,23 @@ void cWindow::DestroyMainWindow() {
 void cWindow::ClearInput() {
     cKeyboardState::Instance().Clear();
     cMouseState::Instance().Clear();
+    cGamepadState::Instance().Clear();
+}
+
+void cWindow::NoteDevice(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN: last_device = eInputDevice::KeyboardMouse; break;
+        default:
+            if (cPadDevices::IsDeliberateInput(event)) last_device = eInputDevice::Pad;
+            break;
+    }
 }
 
 void cWindow::UpdateInput(float dt) {
     cKeyboardState::Instance().Age(dt);
+    cGamepadState::Instance().Age();
     cMouseState& mouse = cMouseState::Instance();
     mouse.Age();
     mouse.ClearWheel();
@@ -151,6 +169,8 @@ void cWindow::UpdateInput(float dt) {
 
 void cWindow::HandleEvent(const SDL_Event& event) {
     if (recorder != nullptr) recorder->Record(event);
+    NoteDevice(event);
+    if (pads.HandleEvent(event)) return;
     switch (event.type) {
         case SDL_QUIT: NotifyClosed(); break;
         case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
@@ -210,6 +230,8 @@ void cWindow::SetDesktopSize(int32_t new_width, int32_t new_height) {
 
 void cWindow::ReleaseWindow() {
     if (handle == nullptr) return;
+    pads.CloseAll();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyWindow(handle);
     handle = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -10,6 +10,9 @@
 // take the same path as real ones. A recorder, when one is set, sees each
 // event first (the --record option).
 //
+// Game controllers come and go through the same pump (cPadDevices) into
+// cGamepadState.
+//
 // Fullscreen is SDL's desktop fullscreen: a borderless window covering the
 // display at its current resolution, so switching never changes the display
 // mode. The renderer sets the fullscreen flag and calls ApplyWindowMode.
@@ -27,6 +30,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/platform/WindowDesc.h"
 #include "engine/platform/cListenerList.h"
+#include "engine/platform/cPadDevices.h"
+#include "engine/platform/eInputDevice.h"
 #include "engine/platform/iKeyboardListener.h"
 #include "engine/platform/iMouseListener.h"
 #include "engine/platform/iWindowEventListener.h"
@@ -89,6 +94,9 @@ public:
     bool IsFullscreen() const { return fullscreen; }
     // False from a focus-lost event of the window until it has the focus again.
     bool HasFocus() const { return focused; }
+    // The kind of device of the last deliberate input: a key, a mouse move or
+    // button, a pad's button or a stick or trigger pushed well away from rest.
+    eInputDevice LastDevice() const { return last_device; }
     int32_t DesktopWidth() const { return desktop_width; }
     int32_t DesktopHeight() const { return desktop_height; }
     // The SDL window, or null before creation and after destruction.
@@ -116,6 +124,8 @@ private:
     void HandleKeyEvent(const SDL_Event& event);
     // Left, right and middle button down and up; other buttons are not game input.
     void HandleButtonEvent(const SDL_Event& event);
+    // Notes which kind of device the event came from.
+    void NoteDevice(const SDL_Event& event);
 
     std::string caption;
     int32_t width = 0;
@@ -128,6 +138,8 @@ private:
     cListenerList<iWindowEventListener> listeners;
     int32_t cursor_display_count = 0;
     cInputRecorder* recorder = nullptr;
+    cPadDevices pads;
+    eInputDevice last_device = eInputDevice::KeyboardMouse;
 };
 
 }  // namespace Engine

@@ -68,7 +68,8 @@ TEST_F(InputRecorderTest, WritesEveryEventTheWindowReceivesWithItsFrame) {
     const std::string events =
         "1 keydown 0x57\n1 keydown 0xA0\n1 move 10 20\n1 buttondown 0\n1 buttondown 1\n1 wheel 240\n"
         "2 keyup 0x57\n2 move -4 300\n2 buttonup 0\n2 buttonup 1\n2 buttondown 2\n2 wheel -120\n"
-        "3 focuslost\n4 focusgained\n4 buttonup 2\n4 close\n";
+        "3 focuslost\n3 padconnect\n3 paddown 0\n3 padaxis 0 -20000\n3 padaxis 5 32767\n"
+        "4 focusgained\n4 padup 0\n4 paddisconnect\n4 buttonup 2\n4 close\n";
     cInputScript script;
     std::istringstream text(events);
     ASSERT_TRUE(script.Parse(text, "played"));

@@ -106,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"70000 close", 70000, eAction::Close, 0, 0},
                       GoodLine{"7 close\r", 7, eAction::Close, 0, 0},
                       GoodLine{"8 focuslost", 8, eAction::FocusLost, 0, 0},
-                      GoodLine{"9 focusgained", 9, eAction::FocusGained, 0, 0}));
+                      GoodLine{"9 focusgained", 9, eAction::FocusGained, 0, 0},
+                      GoodLine{"10 padconnect", 10, eAction::PadConnect, 0, 0},
+                      GoodLine{"11 paddisconnect", 11, eAction::PadDisconnect, 0, 0},
+                      GoodLine{"12 paddown 6", 12, eAction::PadDown, 6, 0},
+                      GoodLine{"13 padup 0", 13, eAction::PadUp, 0, 0},
+                      GoodLine{"14 padaxis 1 -32768", 14, eAction::PadAxis, 1, -32768},
+                      GoodLine{"15 padaxis 5 32767", 15, eAction::PadAxis, 5, 32767}));
 
 struct BadLine {
     const char* line;
@@ -142,6 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"5 move 10", "'move' takes 2 value(s), found 1"},
         BadLine{"5 close now", "'close' takes 0 value(s), found 1"},
         BadLine{"5 focuslost 1", "'focuslost' takes 0 value(s), found 1"},
+        BadLine{"5 paddown 15", "pad button outside 0..14"},
+        BadLine{"5 padup -1", "pad button outside 0..14"},
+        BadLine{"5 padaxis 6 0", "pad axis outside 0..5"},
+        BadLine{"5 padaxis 0 40000", "pad axis value outside -32768..32767"},
+        BadLine{"5 padaxis 0", "'padaxis' takes 2 value(s), found 1"},
         BadLine{"5 keydown A", "'A' is not a 32-bit number"},
         BadLine{"5 keydown 0x", "'0x' is not a 32-bit number"},
         BadLine{"5 keydown 6five", "'6five' is not a 32-bit number"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cInputScript.h"
 #include "tests/engine/platform/PlatformFixture.h"
 #include "tests/engine/platform/RecordingListener.h"
@@ -218,6 +219,44 @@ TEST_F(WindowTest, TheWindowProcedureMapsEachEvent) {
         window.HandleEvent(test.event);
         EXPECT_EQ(journal, test.calls) << test.name;
     }
+}
+
+// A pad's events, injected as a test's script pushes them, reach the gamepad
+// state; the device used last follows deliberate input only.
+TEST_F(WindowTest, PadEventsReachTheGamepadStateAndTheLastDeviceFollowsTheHand) {
+    ASSERT_TRUE(window.CreateMainWindow(Desc(320, 200)));
+    Engine::cGamepadState& pad = Engine::cGamepadState::Instance();
+    pad.Clear();
+    const int connected_before = pad.ConnectedCount();
+    Engine::cInputScript script;
+    std::istringstream text(
+        "1 padconnect\n1 paddown 0\n1 padaxis 0 32767\n1 padaxis 5 30000\n"
+        "2 padup 0\n2 padaxis 0 2000\n3 keydown 0x41\n4 padaxis 2 3000\n5 padaxis 2 20000\n6 paddisconnect\n");
+    ASSERT_TRUE(script.Parse(text, "pad"));
+    ASSERT_EQ(script.SkippedLineCount(), 0u);
+
+    script.Inject(1);
+    window.UpdateInput(kDt60);
+    EXPECT_EQ(pad.ConnectedCount(), connected_before + 1);
+    EXPECT_TRUE(pad.WasPressed(Engine::PAD_A));
+    EXPECT_FLOAT_EQ(pad.AxisValue(Engine::PAD_LeftX), 1.0f);
+    EXPECT_TRUE(pad.IsDown(Engine::PAD_RightTrigger));
+    EXPECT_EQ(window.LastDevice(), Engine::eInputDevice::Pad);
+
+    script.Inject(2);
+    window.UpdateInput(kDt60);
+    EXPECT_TRUE(pad.WasReleased(Engine::PAD_A)) << "the pad's buttons age with the frame";
+    EXPECT_NEAR(pad.AxisValue(Engine::PAD_LeftX), 2000.0f / 32767.0f, 1e-6f);
+    for (unsigned frame = 3; frame <= 5; ++frame) {
+        script.Inject(frame);
+        window.UpdateInput(kDt60);
+        const Engine::eInputDevice expected =
+            frame == 5 ? Engine::eInputDevice::Pad : Engine::eInputDevice::KeyboardMouse;
+        EXPECT_EQ(window.LastDevice(), expected) << "frame " << frame << ": a drifting stick is no hand";
+    }
+    script.Inject(6);
+    window.UpdateInput(kDt60);
+    EXPECT_EQ(pad.ConnectedCount(), connected_before);
 }
 
 TEST_F(WindowTest, FlippedWheelSetsTheDownFlag) {
