@@ -204,6 +204,14 @@ cUIButton* cGUIManager::SetButtonHoverCallback(const std::string& name, UICallba
     return button;
 }
 
+cUIButton* cGUIManager::SetButtonAdjustCallback(const std::string& name, UIAdjustCallback callback) {
+    cUIElementBase* element = FindElement(name);
+    if (element == nullptr || element->kind != cUIElementBase::kButton) return nullptr;
+    auto* button = static_cast<cUIButton*>(element);
+    button->onAdjust = std::move(callback);
+    return button;
+}
+
 bool cGUIManager::SetElementText(const std::string& name, const std::string& text) {
     cUIElementBase* element = FindElement(name);
     if (element == nullptr) return false;
@@ -401,6 +409,7 @@ void cGUIManager::SetBackground(const std::string& texture_set) {
 void cGUIManager::Clear() {
     background = nullptr;
     focused = nullptr;
+    padFocus.Forget();
     panels.ReleaseAll();
     images.ReleaseAll();
     buttons.ReleaseAll();
@@ -417,6 +426,7 @@ void cGUIManager::Update(float dt) {
     for (const auto& [name, element] : snapshot) {
         if (element->kind != cUIElementBase::kReleased) element->Update(dt);
     }
+    padFocus.Update(dt);
 }
 
 void cGUIManager::SetFocus(cUIEditableTextbox* box) {

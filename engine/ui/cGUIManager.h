@@ -28,6 +28,7 @@
 #include "engine/render/iDisplayModeListener.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UIPool.h"
+#include "engine/ui/cPadFocus.h"
 #include "engine/ui/cUIButton.h"
 #include "engine/ui/cUIEditableTextbox.h"
 #include "engine/ui/cUIImage.h"
@@ -64,6 +65,9 @@ public:
     cUIButton* SetButtonCallback(const std::string& name, UICallback callback);
     // Sets the named button's hover callback; null when the name is not a button.
     cUIButton* SetButtonHoverCallback(const std::string& name, UICallback callback);
+    // Sets what the named button does with left and right while the pad's
+    // focus is on it (a slider's knob); null when the name is not a button.
+    cUIButton* SetButtonAdjustCallback(const std::string& name, UIAdjustCallback callback);
     // Changes the text of the named text box, button or editable box; false for any other name.
     bool SetElementText(const std::string& name, const std::string& text);
     // Changes the texture set of the named element's sprite; false when it has none.
@@ -101,8 +105,10 @@ public:
     void SetBackground(const std::string& texture_set);
     // Releases every element and the background, empties the tables and drops the focus.
     void Clear();
-    // The cursor's Update, then every named element's, in name order.
+    // The cursor's Update, then every named element's, in name order, then the pad's focus.
     void Update(float dt);
+    // The focus a game controller moves between the buttons.
+    cPadFocus& PadFocus() { return padFocus; }
     // Moves the keyboard focus, switching the looks of the old and new box (null: no focus).
     void SetFocus(cUIEditableTextbox* box);
     cUIEditableTextbox* Focused() const { return focused; }
@@ -137,6 +143,7 @@ private:
     iSpriteLayers* layers = nullptr;
     cUIImage* background = nullptr;
     std::unique_ptr<cUIMouseCursor> cursor;
+    cPadFocus padFocus{*this};
     std::unique_ptr<cGUIMouseListener> mouseListener;
     std::unique_ptr<cGUIKeyboardListener> keyboardListener;
     std::map<std::string, cUIInteractiveElement*> interactive;

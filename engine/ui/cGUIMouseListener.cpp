@@ -52,6 +52,7 @@ void cGUIMouseListener::OnButtonUp(int) {
 }
 
 void cGUIMouseListener::OnMove(int x, int y) {
+    gui.PadFocus().OnMouseMoved();
     const UIVector2 point = gui.ToGUIPixels(x, y);
     if (cUIMouseCursor* cursor = gui.Cursor()) cursor->MoveTo(point);
     const InteractiveTable snapshot = gui.Interactive();

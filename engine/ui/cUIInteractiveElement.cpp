@@ -6,6 +6,7 @@ void cUIInteractiveElement::Release() {
     onClick = nullptr;
     onHover = nullptr;
     onLeave = nullptr;
+    onAdjust = nullptr;
     enabled = 0;
     pressed = 0;
     hitRect = UIRect{};

@@ -16,6 +16,8 @@ namespace Engine {
 class cUIInteractiveElement;
 
 using UICallback = std::function<void(cUIInteractiveElement*)>;
+// A step left (-1) or right (+1) given to a focused element that adjusts a value (a slider's knob).
+using UIAdjustCallback = std::function<void(cUIInteractiveElement*, int step)>;
 
 class cUIInteractiveElement : public cUIElementBase {
 public:
@@ -44,6 +46,7 @@ public:
     UICallback onClick;
     UICallback onHover;
     UICallback onLeave;
+    UIAdjustCallback onAdjust;
     uint8_t enabled = 0;
     uint8_t pressed = 0;
     UIRect hitRect;

@@ -1,5 +1,7 @@
 #include "game/states/cVolumeSlider.h"
 
+#include <algorithm>
+
 #include "app/OptionActions.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
@@ -26,6 +28,17 @@ void cVolumeSlider::Build(const std::string& left_end, const std::string& right_
     knob_held = false;
     dragged = false;
     Engine::cGUIManager::Instance().SetButtonHoverCallback(knob_name, [this](auto*) { knob_held = true; });
+    Engine::cGUIManager::Instance().SetButtonAdjustCallback(knob_name, [this](auto*, int step) { Nudge(step); });
+}
+
+// A pad's left or right on the focused knob: one step of the player's volume, remembered at once.
+void cVolumeSlider::Nudge(int step) {
+    Engine::iSoundManager* sound = Engine::GetSoundManager();
+    if (sound == nullptr) return;
+    const float players_volume = last_share > 0.0f ? sound->GetVolume() / last_share : sound->GetVolume();
+    const float volume = std::clamp(players_volume + static_cast<float>(step) * kPadStep, 0.0f, 1.0f);
+    sound->SetVolume(volume * last_share);
+    ChooseMusicVolume(volume);
 }
 
 void cVolumeSlider::Forget() {
@@ -35,6 +48,7 @@ void cVolumeSlider::Forget() {
 }
 
 void cVolumeSlider::Update(float share) {
+    last_share = share;
     if (left_marker == nullptr || right_marker == nullptr || knob == nullptr) return;
     const float left = left_marker->posX;
     const float right = right_marker->posX;

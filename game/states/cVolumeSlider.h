@@ -10,7 +10,8 @@
 // lowers it): the knob always shows and sets the player's volume, the sound
 // gets that share of it. Ends that coincide give a knob that cannot move
 // and a volume of 0 while dragged, never a division by zero. The volume the
-// knob is let go at is the player's choice, remembered for the next run.
+// knob is let go at is the player's choice, remembered for the next run. With
+// a pad, left and right on the focused knob step the volume by kPadStep.
 
 #include <string>
 
@@ -24,6 +25,7 @@ class cVolumeSlider {
 public:
     // Where the end markers wait while nobody drags the knob: below the picture.
     static constexpr float kParkedMarkerY = 10.0f;
+    static constexpr float kPadStep = 0.05f;
 
     // Finds the three buttons of the loaded layout (a missing one is logged
     // and leaves the slider inert) and installs the knob's hover callback.
@@ -35,6 +37,9 @@ public:
     // The knob is grabbed.
     bool knob_held = false;
 
+    // One pad step of the player's volume up (+1) or down (-1).
+    void Nudge(int step);
+
 private:
     void Drag(float left, float right, float share);
     void PlaceKnob(float left, float right, float share);
@@ -45,6 +50,8 @@ private:
     // The knob moved in this drag, to the player's volume below.
     bool dragged = false;
     float dragged_volume = 1.0f;
+    // The share of the player's volume that sounds now, as the last update gave it.
+    float last_share = 1.0f;
 };
 
 }  // namespace Game
