@@ -4,6 +4,7 @@
 #include "engine/audio/iSoundManager.h"
 #include "game/data/ResourceCatalogues.h"
 #include "game/data/cAchievementStore.h"
+#include "game/data/cGameData.h"
 #include "game/data/cLevelStats.h"
 #include "game/data/cPlayerFile.h"
 #include "game/data/cPlayerResults.h"
@@ -31,6 +32,7 @@ bool LoadGameData(bool skip_shadow_shaders) {
     const bool resources = LoadResourceCatalogues(kResourceDirectory, !skip_shadow_shaders);
     const bool sounds = LoadSoundCatalogue();
     const bool player = LoadPlayerData(kGameDirectory, cPlayerFile::DefaultPlayerFolder());
+    cGameData::Instance().pad = ReadPadTuning(kGameDirectory.c_str());
     return resources && sounds && player;
 }
 

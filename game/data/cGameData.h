@@ -7,6 +7,7 @@
 // seed given on the command line is applied before and wins.
 
 #include "engine/core/Singleton.h"
+#include "game/entities/PadTuning.h"
 
 namespace Game {
 
@@ -17,6 +18,8 @@ public:
     // On: a kid set up from now on owns a challenge spawner, so challenge
     // points send waves of enemies. The main menu turns it on when it starts a game.
     bool challenge_spawning = false;
+    // How a game controller plays ("Gamepad.xml"), read once at start-up; the defaults until then.
+    PadTuning pad;
 
 private:
     friend class Engine::Singleton<cGameData>;

@@ -9,10 +9,12 @@
 #include "engine/core/Easing.h"
 #include "engine/core/Random.h"
 #include "engine/core/cEngineSettings.h"
+#include "engine/particles/cParticleSystem.h"
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/physics/iPhysicsCmp.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
@@ -25,7 +27,6 @@
 #include "engine/resource/cMesh.h"
 #include "engine/resource/cResourceSystem.h"
 #include "engine/resource/iGPUProgram.h"
-#include "engine/particles/cParticleSystem.h"
 #include "game/data/ContentNames.h"
 #include "game/data/SoundNames.h"
 #include "game/data/cAchievementStore.h"
@@ -536,17 +537,24 @@ void cKid::WalkUpdate(float dt) {
 }
 
 // The body keeps its vertical velocity and moves at walk_speed along the
-// keys' direction; the kid turns a fifth of the way toward its motion.
+// keys' direction, or along the left stick's at its strength's share of it;
+// the kid turns a fifth of the way toward its motion.
 void cKid::Steer() {
     if (physics == nullptr) return;
     physics->SetVelocity({0.0f, physics->GetVelocity().y, 0.0f});
     Engine::Vector3 direction = WalkDirection();
+    float speed = walk_speed;
+    if (Engine::LengthSquared(direction) <= kMinDirectionSquared) {
+        const StickPush stick = LeftStick();
+        direction = StickDirection(stick);
+        speed = walk_speed * stick.strength;
+    }
     if (Engine::LengthSquared(direction) > kMinDirectionSquared) {
         direction = Engine::Normalise(direction);
     } else {
         OrientModel(facing);
     }
-    physics->AddVelocity(direction * walk_speed);
+    physics->AddVelocity(direction * speed);
     const float angle = GroundAngle(facing, physics->GetVelocity());
     facing = Engine::Normalise(RotateAboutVertical(facing, angle / kTurnDivisor));
     OrientModel(facing);
@@ -591,18 +599,24 @@ void cKid::FloatEnter() {
 
 bool cKid::IntroDone() { return intro_cone_done && intro_light_done; }
 
-bool cKid::WantsToWalk() { return !IsFrozen() && MovementKeyHeld(); }
+bool cKid::WantsToWalk() { return !IsFrozen() && MovementWanted(); }
 
 bool cKid::Dead() { return IsDead(); }
 
-bool cKid::StopsWalking() { return IsFrozen() || !MovementKeyHeld(); }
+bool cKid::StopsWalking() { return IsFrozen() || !MovementWanted(); }
 
 bool cKid::Won() { return HasWon(); }
 
-bool cKid::MovementKeyHeld() const {
+bool cKid::MovementWanted() const {
     const Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
     return keyboard.IsDown(Engine::kVK_W) || keyboard.IsDown(Engine::kVK_A) || keyboard.IsDown(Engine::kVK_S) ||
-           keyboard.IsDown(Engine::kVK_D);
+           keyboard.IsDown(Engine::kVK_D) || LeftStick().strength > 0.0f;
+}
+
+StickPush cKid::LeftStick() const {
+    const Engine::cGamepadState& pad = Engine::cGamepadState::Instance();
+    const float dead_zone = cGameData::Instance().pad.dead_zone;
+    return ReadStick(pad.AxisValue(Engine::PAD_LeftX), pad.AxisValue(Engine::PAD_LeftY), dead_zone);
 }
 
 const Engine::cCameraGfxCmp* cKid::WalkCamera() const {
@@ -611,14 +625,30 @@ const Engine::cCameraGfxCmp* cKid::WalkCamera() const {
     return scene != nullptr ? scene->ActiveCamera() : nullptr;
 }
 
-// W and S along the camera's view on the ground, A and D across it; W wins over S, A over D.
-Engine::Vector3 cKid::WalkDirection() const {
-    Engine::Vector3 forward{0.0f, 0.0f, 1.0f};
+// The camera's view on the ground, and across it to the right.
+void cKid::CameraAxes(Engine::Vector3& forward, Engine::Vector3& right) const {
+    forward = {0.0f, 0.0f, 1.0f};
     if (const Engine::cCameraGfxCmp* view = WalkCamera()) {
         const Engine::Vector3 look = view->target - view->eye;
         forward = Engine::Normalise(Engine::Vector3{look.x, 0.0f, look.z});
     }
-    const Engine::Vector3 right = Engine::Normalise(Engine::Cross(forward, {0.0f, 1.0f, 0.0f}));
+    right = Engine::Normalise(Engine::Cross(forward, {0.0f, 1.0f, 0.0f}));
+}
+
+// A stick pushed up walks where W does, to the right where D does.
+Engine::Vector3 cKid::StickDirection(const StickPush& stick) const {
+    if (stick.strength <= 0.0f) return {};
+    Engine::Vector3 forward;
+    Engine::Vector3 right;
+    CameraAxes(forward, right);
+    return forward * -stick.y + right * stick.x;
+}
+
+// W and S along the camera's view on the ground, A and D across it; W wins over S, A over D.
+Engine::Vector3 cKid::WalkDirection() const {
+    Engine::Vector3 forward;
+    Engine::Vector3 right;
+    CameraAxes(forward, right);
     const Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
     Engine::Vector3 direction;
     if (keyboard.IsDown(Engine::kVK_W)) {

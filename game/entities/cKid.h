@@ -1,7 +1,8 @@
 #pragma once
 // cKid: the child the player brings through a level (type 3). The keyboard
-// walks it (W, A, S, D relative to the game camera) while the stroke fights
-// the enemies that close in on it.
+// walks it (W, A, S, D relative to the game camera), or a pad's left stick in
+// the same directions at a speed that grows with the push past its dead
+// zone, while the stroke fights the enemies that close in on it.
 //
 // Other entities never drive the kid's state machine. They write its status
 // bits, add damage (TakeDamage), hand it keys, start a challenge or a chase,
@@ -25,6 +26,7 @@
 #include "engine/entity/cEntity.h"
 #include "engine/entity/cStateMachine.h"
 #include "game/entities/KidTuning.h"
+#include "game/entities/PadTuning.h"
 #include "game/entities/cEffectSlot.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
@@ -199,7 +201,11 @@ private:
     // The game camera, or the scene's active camera, or null.
     const Engine::cCameraGfxCmp* WalkCamera() const;
     Engine::Vector3 WalkDirection() const;
-    bool MovementKeyHeld() const;
+    // One of W, A, S, D held, or the left stick pushed past its dead zone.
+    bool MovementWanted() const;
+    StickPush LeftStick() const;
+    Engine::Vector3 StickDirection(const StickPush& stick) const;
+    void CameraAxes(Engine::Vector3& forward, Engine::Vector3& right) const;
 
     KidTuning tuning;
     KidLightTuning light_tuning;

@@ -13,6 +13,7 @@
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/physics/iPhysicsCmp.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
@@ -336,15 +337,24 @@ void cStroke::GrabExit() {
 
 // ---- Triggers -------------------------------------------------------------------
 
-bool cStroke::LeftHeld() { return Engine::cMouseState::Instance().IsButtonDown(kLeftButton); }
+// A pad's right trigger slashes like the left button, its left trigger grabs like the right one.
+bool cStroke::LeftHeld() {
+    return Engine::cMouseState::Instance().IsButtonDown(kLeftButton) ||
+           Engine::cGamepadState::Instance().IsDown(Engine::PAD_RightTrigger);
+}
 
-bool cStroke::RightPressed() { return Engine::cMouseState::Instance().WasButtonPressed(kRightButton); }
+bool cStroke::RightPressed() {
+    return Engine::cMouseState::Instance().WasButtonPressed(kRightButton) ||
+           Engine::cGamepadState::Instance().WasPressed(Engine::PAD_LeftTrigger);
+}
+
+bool cStroke::RightHeld() {
+    return Engine::cMouseState::Instance().IsButtonDown(kRightButton) ||
+           Engine::cGamepadState::Instance().IsDown(Engine::PAD_LeftTrigger);
+}
 
 bool cStroke::LeftReleased() { return !LeftHeld(); }
 
-bool cStroke::GrabOver() {
-    return !Engine::cMouseState::Instance().IsButtonDown(kRightButton) ||
-           (grab_frames >= kGrabFramesWithoutCatch && grabbed == nullptr);
-}
+bool cStroke::GrabOver() { return !RightHeld() || (grab_frames >= kGrabFramesWithoutCatch && grabbed == nullptr); }
 
 }  // namespace Game

@@ -4,7 +4,9 @@
 // units per second or more, enemies it passes through take its attack power
 // and the time spent slashing counts toward the skill rank. A right click
 // grabs the first enemy the fairy touches; the enemy shrinks while held and
-// is let go when the button is released.
+// is let go when the button is released. A pad's right trigger is the left
+// button and its left trigger the right one; its right stick moves the
+// pointer the fairy follows (cPadPointer).
 //
 // The stroke tests no collisions itself: enemies and breakables recognise its
 // body ("Stroke") in their contact callbacks, read slashing and attack_power,
@@ -147,6 +149,7 @@ private:
     // Trigger conditions.
     bool LeftHeld();
     bool RightPressed();
+    bool RightHeld();
     bool LeftReleased();
     bool GrabOver();
 

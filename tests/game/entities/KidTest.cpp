@@ -14,6 +14,7 @@
 #include "engine/resource/iGPUProgram.h"
 #include "engine/resource/iShaderManager.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/entities/cBaseEnemy.h"
 #include "game/entities/cChallengeSpawner.h"
@@ -30,8 +31,15 @@ using Game::eKidState;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+struct Heading {
+    Vector3 eye;
+    Vector3 target;
+};
+
 class KidTest : public PlayerFixture {
 protected:
+    ~KidTest() override { Engine::cGamepadState::Destroy(); }
+
     // A kid past its intro, standing, with walking speed 4 and health 30.
     cKid* StandingKid(const Vector3& at = {0.0f, 0.0f, 0.0f}) {
         WriteTuning("Kid", "MidSpeed=\"4\" Health=\"30\"");
@@ -149,10 +157,6 @@ TEST_F(KidTest, TheSpotlightIsBoundOnTheLitMaterialsShaders) {
 // W walks away from the camera and A to its left, S toward it and D to its
 // right, whichever way the camera looks; W wins over S and A over D.
 TEST_F(KidTest, KeysWalkRelativeToTheCamera) {
-    struct Heading {
-        Vector3 eye;
-        Vector3 target;
-    };
     const Heading headings[] = {{{0.0f, 8.0f, -10.0f}, {0.0f, 0.0f, 0.0f}}, {{-6.0f, 8.0f, 6.0f}, {0.0f, 0.0f, 0.0f}}};
     struct Case {
         std::vector<int> keys;
@@ -182,6 +186,72 @@ TEST_F(KidTest, KeysWalkRelativeToTheCamera) {
             Game::cGameFactory::Instance().ReleaseAll();
         }
     }
+}
+
+// The left stick walks in the keys' directions: up as W, right as D.
+TEST_F(KidTest, TheLeftStickWalksWhereTheKeysDo) {
+    const Heading headings[] = {{{0.0f, 8.0f, -10.0f}, {0.0f, 0.0f, 0.0f}}, {{-6.0f, 8.0f, 6.0f}, {0.0f, 0.0f, 0.0f}}};
+    struct Case {
+        float x, y;     // the stick, y down
+        float forward;  // expected share of the motion along the view
+        float left;     // and to the camera's left
+    };
+    const float d = 1.0f / std::sqrt(2.0f);
+    const Case cases[] = {{0.0f, -1.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, -1.0f, 0.0f},
+                          {1.0f, 0.0f, 0.0f, -1.0f}, {-d, -d, d, d}};
+    Engine::cGamepadState& pad = Engine::cGamepadState::Instance();
+    for (const Heading& h : headings) {
+        for (const Case& c : cases) {
+            Aim(h.eye, h.target);
+            cKid* kid = StandingKid();
+            const Vector3 start = kid->position;
+            pad.Axis(Engine::PAD_LeftX, c.x);
+            pad.Axis(Engine::PAD_LeftY, c.y);
+            Run(0.5f, kFrame);
+            pad.Clear();
+            const Vector3 moved = Flat(kid->position - start);
+            const Vector3 forward = Engine::Normalise(Flat(h.target - h.eye));
+            const Vector3 left = Engine::Cross({0.0f, 1.0f, 0.0f}, forward);
+            EXPECT_NEAR(Engine::Dot(moved, forward), c.forward * 2.0f, 0.01f) << c.x << ", " << c.y;
+            EXPECT_NEAR(Engine::Dot(moved, left), c.left * 2.0f, 0.01f) << c.x << ", " << c.y;
+            Game::cGameFactory::Instance().ReleaseAll();
+        }
+    }
+}
+
+// Inside the dead zone (a quarter of the travel) the kid stands; beyond it
+// her speed grows evenly to the walking speed at the rim.
+TEST_F(KidTest, TheStickWalksFasterTheFurtherPastItsDeadZoneItIsPushed) {
+    Aim({0.0f, 8.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+    struct Case {
+        float push;
+        float distance;  // in half a second at walking speed 4
+    };
+    const Case cases[] = {{0.2f, 0.0f}, {0.25f, 0.0f}, {0.4f, 0.4f}, {0.625f, 1.0f}, {1.0f, 2.0f}};
+    for (const Case& c : cases) {
+        cKid* kid = StandingKid();
+        const Vector3 start = kid->position;
+        Engine::cGamepadState::Instance().Axis(Engine::PAD_LeftY, -c.push);
+        Step(kFrame);
+        EXPECT_EQ(kid->State(), c.distance > 0.0f ? eKidState::Walk : eKidState::Stand) << c.push;
+        Run(0.5f - kFrame, kFrame);
+        EXPECT_NEAR(Engine::Length(Flat(kid->position - start)), c.distance, 0.02f) << c.push;
+        Engine::cGamepadState::Instance().Clear();
+        Step(kFrame);
+        EXPECT_EQ(kid->State(), eKidState::Stand) << "a stick let go stands the kid still";
+        Game::cGameFactory::Instance().ReleaseAll();
+    }
+}
+
+TEST_F(KidTest, HeldKeysWinOverTheStick) {
+    Aim({0.0f, 8.0f, -10.0f}, {0.0f, 0.0f, 0.0f});
+    cKid* kid = StandingKid();
+    Engine::cGamepadState::Instance().Axis(Engine::PAD_LeftY, 0.5f);
+    Hold(Engine::kVK_W);
+    Run(0.5f, kFrame);
+    Let(Engine::kVK_W);
+    Engine::cGamepadState::Instance().Clear();
+    EXPECT_NEAR(kid->position.z, 2.0f, 0.01f) << "forward at the full walking speed";
 }
 
 TEST_F(KidTest, TheSameScriptedSecondEndsAtTheSamePlaceAtThirtyAndSixtyFramesPerSecond) {

@@ -18,6 +18,7 @@
 #include "engine/entity/cSceneManager.h"
 #include "engine/physics/cCollisionManager.h"
 #include "engine/physics/cPhysicsWorld.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
@@ -111,6 +112,7 @@ protected:
         Engine::cPhysicsWorld::Instance().Step(dt);
         Engine::cKeyboardState::Instance().Age(dt);
         Engine::cMouseState::Instance().Age();
+        Engine::cGamepadState::Instance().Age();
     }
 
     // Frames of dt until seconds have passed.

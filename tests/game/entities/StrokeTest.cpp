@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/physics/iPhysicsCmp.h"
+#include "engine/platform/cGamepadState.h"
 #include "game/entities/cEmitterFairy.h"
 #include "game/entities/cEmitterRing.h"
 #include "game/entities/cBaseEnemy.h"
@@ -131,6 +132,39 @@ TEST_F(StrokeTest, SlashingCountsOnlyWithTheLeftButtonHeldAndAtSpeed) {
         EXPECT_FALSE(stroke->slashing) << c.what;
         Game::cGameFactory::Instance().ReleaseAll();
     }
+}
+
+// A pad's right trigger slashes as the left button does, its left trigger grabs as the right one.
+TEST_F(StrokeTest, ThePadsTriggersSlashAndGrabLikeTheMouseButtons) {
+    Engine::cGamepadState& pad = Engine::cGamepadState::Instance();
+    cStroke* stroke = MakeStroke();
+    PointAt({0.0f, 0.5f, 0.0f});
+    Step(kFrame);
+    pad.Axis(Engine::PAD_RightTriggerAxis, 0.8f);
+    for (int frame = 1; frame <= 5; ++frame) {
+        PointAt({12.0f * kFrame * static_cast<float>(frame), 0.5f, 0.0f});
+        Step(kFrame);
+    }
+    EXPECT_EQ(stroke->State(), eStrokeState::Slash);
+    EXPECT_TRUE(stroke->slashing) << "the trigger held and the fairy fast";
+    pad.Axis(Engine::PAD_RightTriggerAxis, 0.0f);
+    Step(kFrame);
+    EXPECT_EQ(stroke->State(), eStrokeState::Idle);
+
+    pad.Axis(Engine::PAD_LeftTriggerAxis, 1.0f);
+    Step(kFrame);
+    EXPECT_EQ(stroke->State(), eStrokeState::Grab);
+    EXPECT_TRUE(stroke->grabbing);
+    Run(0.2f, kFrame);
+    EXPECT_EQ(stroke->State(), eStrokeState::Idle) << "a grab that caught nothing ends while the trigger is held";
+    Run(0.2f, kFrame);
+    EXPECT_EQ(stroke->State(), eStrokeState::Idle) << "a held trigger is no fresh press";
+    pad.Axis(Engine::PAD_LeftTriggerAxis, 0.0f);
+    Step(kFrame);
+    pad.Axis(Engine::PAD_LeftTriggerAxis, 1.0f);
+    Step(kFrame);
+    EXPECT_EQ(stroke->State(), eStrokeState::Grab) << "pressed again, it grabs again";
+    pad.Clear();
 }
 
 TEST_F(StrokeTest, StartingASlashSprinklesAndLightsTheDustTrail) {
