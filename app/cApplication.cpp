@@ -6,10 +6,11 @@
 #include <filesystem>
 
 #include "app/GameFolders.h"
-#include "app/cFocusMute.h"
 #include "app/Settings.h"
-#include "app/cUserSettings.h"
+#include "app/cFocusMute.h"
 #include "app/cMainLoop.h"
+#include "app/cPadKeys.h"
+#include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/core/Random.h"
@@ -223,6 +224,7 @@ void cApplication::Run() {
     cMainLoop loop(cGameStateManager::Instance(), counter, loop_options,
                    [this](float dt, unsigned frame) { InputStep(dt, frame); });
     const cFocusMute focus_mute;
+    const cPadKeys pad_keys;
     loop.Run();
     StopRecording(loop.FramesRun());
     Engine::LogEngine("Main loop ended after " + std::to_string(loop.FramesRun()) + " frames");

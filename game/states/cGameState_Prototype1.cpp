@@ -14,6 +14,7 @@
 #include "engine/physics/cCollisionManager.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/platform/cProfileRegistry.h"
@@ -33,6 +34,7 @@
 #include "game/data/ContentNames.h"
 #include "game/data/cAchievementStore.h"
 #include "game/data/cEnemyStatsTable.h"
+#include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cLevelStats.h"
 #include "game/entities/cEnvironmentEffects.h"
@@ -42,8 +44,8 @@
 #include "game/entities/cGroundPlane.h"
 #include "game/entities/cKid.h"
 #include "game/entities/cStroke.h"
-#include "game/states/LevelResults.h"
 #include "game/states/GUILooks.h"
+#include "game/states/LevelResults.h"
 #include "game/states/PlayCollisions.h"
 #include "game/states/SceneLighting.h"
 #include "game/states/cCutscene.h"
@@ -185,8 +187,10 @@ void cGameState_Prototype1::StartLevel() {
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetListener(kid);
     Engine::cMouseState::Instance().AddListener(this);
     Engine::cWindow::Instance().AddWindowListener(this);
+    Engine::cGamepadState::Instance().AddListener(this);
     listening = true;
-    focusLost = false;
+    padPointer.Reset();
+    pauseAsked = false;
     if (scene != nullptr) scene->SetSkyBox(std::string(Content::kSkyBoxDirectory));
     if (groundPlane != nullptr) {
         groundPlane->name = kGroundPlaneName;
@@ -274,7 +278,7 @@ std::unique_ptr<iIntroCutscene> cGameState_Prototype1::LoadIntroCutscene() {
 void cGameState_Prototype1::Update(float dt) {
     FitCameraToPicture();
     if (stateMachine) stateMachine->Update(dt);
-    focusLost = false;
+    pauseAsked = false;
     if (kid != nullptr) cEnvironmentEffects::Instance().Update(dt);
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
@@ -295,6 +299,8 @@ void cGameState_Prototype1::Render() {
 void cGameState_Prototype1::GameplayStep(float dt) {
     Engine::cDebugConsole& console = Engine::cDebugConsole::Instance();
     console.game_logic_timer.Start();
+    const Engine::cWindow& window = Engine::cWindow::Instance();
+    padPointer.Step(dt, cGameData::Instance().pad, window.Width(), window.Height());
     cGameFactory::Instance().FlushDeletions();
     Engine::cSceneManager::Instance().Update(dt);
     console.game_logic_timer.Stop();
@@ -518,13 +524,17 @@ void cGameState_Prototype1::DeathSequence(float dt) {
 // ---- Transitions ----------------------------------------------------------------
 
 void cGameState_Prototype1::OnFocusChanged(bool focused) {
-    if (!focused && cUserSettings::Instance().Options().pause_on_focus_loss) focusLost = true;
+    if (!focused && cUserSettings::Instance().Options().pause_on_focus_loss) pauseAsked = true;
+}
+
+void cGameState_Prototype1::OnPadConnection(bool connected, int count) {
+    if (!connected && count == 0) pauseAsked = true;
 }
 
 
 bool cGameState_Prototype1::IntroOver() { return introCutscene == nullptr || introCutscene->Finished(); }
 bool cGameState_Prototype1::EscapePressed() { return cKeyboardState::Instance().WasPressed(Engine::kVK_ESCAPE); }
-bool cGameState_Prototype1::PauseWanted() { return EscapePressed() || focusLost; }
+bool cGameState_Prototype1::PauseWanted() { return EscapePressed() || pauseAsked; }
 bool cGameState_Prototype1::CameraTookControl() { return camera != nullptr && camera->has_control; }
 bool cGameState_Prototype1::CameraReleasedControl() { return camera == nullptr || !camera->has_control; }
 bool cGameState_Prototype1::KidDead() { return kid != nullptr && (kid->status & cKid::kStatusDead) != 0; }
@@ -593,6 +603,7 @@ void cGameState_Prototype1::Exit() {
     if (listening) {
         Engine::cMouseState::Instance().RemoveListener(this);
         Engine::cWindow::Instance().RemoveWindowListener(this);
+        Engine::cGamepadState::Instance().RemoveListener(this);
     }
     listening = false;
     gui.ShowCursor();

@@ -19,16 +19,20 @@
 // nothing, the stroke reads the mouse itself. It listens to the window for
 // the length of a run too: when the window loses the focus in play, the
 // pause menu opens as if Escape were pressed (the player's settings may
-// turn that off); a focus lost in any other sub-state is let go.
+// turn that off); a focus lost in any other sub-state is let go. The same
+// holds for the last game controller unplugged in play. While the world
+// moves, the pad's right stick carries the fairy's pointer (cPadPointer).
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/entity/cStateMachine.h"
+#include "engine/platform/iGamepadListener.h"
 #include "engine/platform/iMouseListener.h"
 #include "engine/platform/iWindowEventListener.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCutscene.h"
+#include "game/states/cPadPointer.h"
 #include "game/states/cPlayHUD.h"
 #include "game/states/cPlayMenu.h"
 #include "game/states/iIntroCutscene.h"
@@ -48,7 +52,8 @@ class cStroke;
 
 class cGameState_Prototype1 : public cBasicGameState,
                               public Engine::iMouseListener,
-                              public Engine::iWindowEventListener {
+                              public Engine::iWindowEventListener,
+                              public Engine::iGamepadListener {
 public:
     static constexpr const char* kLayoutFolder = "GameData/XML_Game/";
     static constexpr const char* kLayout = "GameGUI.xml";
@@ -86,6 +91,10 @@ public:
     // The game state manager hears the close; a lost focus may pause play.
     void OnWindowClosed() override {}
     void OnFocusChanged(bool focused) override;
+    // The last pad unplugged pauses play; its buttons reach play through the gamepad state.
+    void OnPadConnection(bool connected, int count) override;
+    void OnPadButtonDown(int) override {}
+    void OnPadButtonUp(int) override {}
 
     // What tests look at.
     enum class eSubState { None, Intro, Playing, CameraHold, PauseIn, Paused, PauseOut, Won, Dead };
@@ -184,8 +193,9 @@ private:
     float winTimer = 0.0f;
     bool resultsRequested = false;
     bool listening = false;
-    // The window lost the focus since the last update.
-    bool focusLost = false;
+    // The window lost the focus, or the last pad went, since the last update.
+    bool pauseAsked = false;
+    cPadPointer padPointer;
     bool introShown = false;
 };
 

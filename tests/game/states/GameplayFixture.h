@@ -22,6 +22,7 @@
 #include "engine/particles/cParticleManager.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/platform/cWindow.h"
@@ -95,6 +96,7 @@ protected:
         Engine::DestroySoundManager();
         Engine::cMouseState::Destroy();
         Engine::cKeyboardState::Destroy();
+        Engine::cGamepadState::Destroy();
         cLevelManager::Destroy();
         cGameFactory::Instance().Shutdown();
         cGameFactory::Destroy();
@@ -141,10 +143,15 @@ protected:
     void Frame(float dt = kDt) {
         Engine::cKeyboardState::Instance().Age(dt);
         Engine::cMouseState::Instance().Age();
+        Engine::cGamepadState::Instance().Age();
         for (int key : keys_down) Engine::cKeyboardState::Instance().KeyDown(key);
         for (int key : keys_up) Engine::cKeyboardState::Instance().KeyUp(key);
+        for (int button : pad_down) Engine::cGamepadState::Instance().ButtonDown(button);
+        for (int button : pad_up) Engine::cGamepadState::Instance().ButtonUp(button);
         keys_down.clear();
         keys_up.clear();
+        pad_down.clear();
+        pad_up.clear();
         driven->Update(dt);
         driven->Render();
     }
@@ -161,6 +168,13 @@ protected:
         keys_down.push_back(key);
         Frame();
         keys_up.push_back(key);
+        Frame();
+    }
+    // A pad button pressed in one frame and let go in the next.
+    void TapPad(int button) {
+        pad_down.push_back(button);
+        Frame();
+        pad_up.push_back(button);
         Frame();
     }
 
@@ -221,6 +235,8 @@ protected:
     bool muted = false;
     std::vector<int> keys_down;
     std::vector<int> keys_up;
+    std::vector<int> pad_down;
+    std::vector<int> pad_up;
     cGameState_Prototype1 state;
     iGameState* driven = &state;
     std::vector<Engine::cTextureSet*> provided;

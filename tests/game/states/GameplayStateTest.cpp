@@ -10,6 +10,7 @@
 
 #include "app/cUserSettings.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cProfileRegistry.h"
 #include "engine/ui/cUIButton.h"
 #include "engine/ui/cUIImage.h"
@@ -135,6 +136,45 @@ TEST_F(GameplayStateTest, ALostFocusInPlayOpensThePauseMenu) {
     state.Exit();
     const auto& listeners = Engine::cWindow::Instance().WindowListeners();
     EXPECT_EQ(std::find(listeners.begin(), listeners.end(), &state), listeners.end()) << "the run's end stops listening";
+}
+
+TEST_F(GameplayStateTest, TheLastPadUnpluggedInPlayOpensThePauseMenu) {
+    Engine::cGamepadState& pads = Engine::cGamepadState::Instance();
+    pads.Connect();
+    pads.Connect();
+    state.Enter();
+    Frames(5);
+    pads.Disconnect();
+    Frames(5);
+    EXPECT_EQ(state.SubState(), Sub::Playing) << "one pad is still there";
+    pads.Disconnect();
+    Frame();
+    EXPECT_EQ(state.SubState(), Sub::PauseIn);
+    state.Exit();
+}
+
+// With a pad alone: Start pauses as Escape does (cPadKeys makes it Escape in
+// the running game), the d-pad and A work the pause menu, B goes back.
+TEST_F(GameplayStateTest, ThePauseMenuIsWorkedWithThePad) {
+    state.Enter();
+    Frames(5);
+    OpenPauseMenu();
+    TapPad(Engine::PAD_Down);
+    ASSERT_NE(Engine::cGUIManager::Instance().PadFocus().Focused(), nullptr);
+    EXPECT_EQ(Engine::cGUIManager::Instance().PadFocus().Focused()->name, "PausePanel_button_0")
+        << "the first press shows the focus on Resume";
+    TapPad(Engine::PAD_Down);
+    TapPad(Engine::PAD_Down);
+    EXPECT_EQ(Engine::cGUIManager::Instance().PadFocus().Focused()->name, "PausePanel_button_2");
+    TapPad(Engine::PAD_A);
+    EXPECT_TRUE(Visible("OptionsPanel"));
+    TapPad(Engine::PAD_B);
+    EXPECT_FALSE(Visible("OptionsPanel")) << "B is Back";
+    EXPECT_TRUE(Visible("PausePanel"));
+    TapPad(Engine::PAD_B);
+    Run(0.6f);
+    EXPECT_EQ(state.SubState(), Sub::Playing) << "B on the pause page resumes";
+    state.Exit();
 }
 
 TEST_F(GameplayStateTest, APlayerWhoTurnedThePauseOffKeepsPlayingWithoutTheFocus) {

@@ -237,6 +237,43 @@ TEST_F(MainMenuStateTest, TheOptionsToggleTheSoundAndFullScreenAndPickAResolutio
     state.Exit();
 }
 
+// Without a mouse: the d-pad walks the main buttons, A opens a panel, the
+// focus moves into it, the slider's knob takes left and right, B comes back.
+TEST_F(MainMenuStateTest, ThePadReachesEveryMainButtonAndWorksThePanels) {
+    const Engine::cPadFocus& focus = Engine::cGUIManager::Instance().PadFocus();
+    const auto focused = [&focus] { return focus.Focused() != nullptr ? focus.Focused()->name : "(none)"; };
+    EnterOpen();
+    TapPad(Engine::PAD_A);
+    EXPECT_EQ(focused(), "StartButton") << "the first A shows the focus on Play";
+    const char* column[] = {"OptionButton", "HowToPlayButton", "AchievementButton", "CreditsButton", "ExitButton"};
+    for (const char* next : column) {
+        TapPad(Engine::PAD_Down);
+        EXPECT_EQ(focused(), next);
+    }
+    TapPad(Engine::PAD_Up);
+    TapPad(Engine::PAD_Up);
+    TapPad(Engine::PAD_Up);
+    TapPad(Engine::PAD_Up);
+    EXPECT_EQ(focused(), "OptionButton");
+    TapPad(Engine::PAD_A);
+    Run(1.1f);
+    ASSERT_TRUE(Visible("OptionsPanel"));
+    EXPECT_EQ(focused(), "OptionsPanel_button_0") << "the panel's first button takes the focus";
+    TapPad(Engine::PAD_Down);
+    EXPECT_EQ(focused(), "OptionsPanel_button_4") << "the resolutions' row, under Sound";
+    TapPad(Engine::PAD_Down);
+    EXPECT_EQ(focused(), "OptionsPanel_button_8") << "down the panel to the volume knob";
+    volume = 0.5f;
+    TapPad(Engine::PAD_Left);
+    EXPECT_NEAR(volume, 0.45f, 1e-6f);
+    EXPECT_EQ(focused(), "OptionsPanel_button_8") << "left and right move the knob, not the focus";
+    TapPad(Engine::PAD_B);
+    Run(1.1f);
+    EXPECT_FALSE(Visible("OptionsPanel"));
+    EXPECT_EQ(focused(), "OptionButton") << "back among the main buttons, where the player left";
+    state.Exit();
+}
+
 // The vsync button says what it does, and the player's choice outlives the run.
 TEST_F(MainMenuStateTest, TheVSyncButtonSwitchesAndSaysWhichWayAndTheChoicesAreRemembered) {
     cUserSettings::Instance().Load(dir.File("GameData/XML_Game/settings.xml"), dir.File("player/settings.xml"));

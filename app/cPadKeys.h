@@ -1,0 +1,31 @@
+#pragma once
+// cPadKeys: the pad's buttons that stand for keys in every state.
+//
+//   Start  Escape: the pause menu in play, skipping a story or a splash screen
+//   A      Space: going on past a splash screen, trying again at once after a fall
+//
+// Each press and release becomes the key's own press and release in the
+// keyboard state, so every screen that reads the key reads the pad too. A in
+// the menus also clicks the focused button (cPadFocus); Space does nothing
+// there. Listens to the gamepad state while it lives.
+
+#include "engine/platform/iGamepadListener.h"
+
+namespace Game {
+
+class cPadKeys : public Engine::iGamepadListener {
+public:
+    cPadKeys();
+    ~cPadKeys() override;
+    cPadKeys(const cPadKeys&) = delete;
+    cPadKeys& operator=(const cPadKeys&) = delete;
+
+    void OnPadConnection(bool, int) override {}
+    void OnPadButtonDown(int button) override;
+    void OnPadButtonUp(int button) override;
+
+    // The key a pad button stands for, or 0 for none.
+    static int KeyFor(int button);
+};
+
+}  // namespace Game
