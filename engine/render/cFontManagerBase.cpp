@@ -17,7 +17,15 @@ cFontManagerBase::~cFontManagerBase() {
 }
 
 int32_t cFontManagerBase::CreateFont(const std::string& face, bool bold, bool italic) {
-    const FontDesc desc{face, bold, italic};
+    return CreateSizedFont(face, bold, italic, kFontHeight);
+}
+
+int32_t cFontManagerBase::CreateSizedFont(const std::string& face, bool bold, bool italic, int32_t height) {
+    if (height < 1 || height > kMaxFontHeight) {
+        LogError("a font " + std::to_string(height) + " pixels high cannot be made");
+        return -1;
+    }
+    const FontDesc desc{face, bold, italic, height};
     const auto index = static_cast<int32_t>(fonts.size());
     // While the device fonts are released, the font is only listed; the reset makes it with the others.
     if (device_fonts_live && !DeviceCreateFont(index, desc)) {

@@ -26,16 +26,20 @@ public:
         std::string face;
         bool bold = false;
         bool italic = false;
+        int32_t height = 15;  // pixels a line takes
     };
 
     // The default font every manager makes first.
     static constexpr const char* kDefaultFace = "helvetica";
     // Font height in pixels.
     static constexpr int32_t kFontHeight = 15;
+    static constexpr int32_t kMaxFontHeight = 256;
 
     ~cFontManagerBase() override;
 
     int32_t CreateFont(const std::string& face, bool bold, bool italic) override;
+    // Heights outside 1 to kMaxFontHeight are logged and refused (-1).
+    int32_t CreateSizedFont(const std::string& face, bool bold, bool italic, int32_t height) override;
     void DrawTextInRect(const std::string& text, const Vector4& rectangle, uint32_t format, const ColorRGBA& colour,
                         int32_t font) override;
     void DrawTextAt(const std::string& text, int32_t x, int32_t y, const ColorRGBA& colour, int32_t font) override;

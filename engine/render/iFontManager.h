@@ -21,6 +21,8 @@ public:
     virtual ~iFontManager() = default;
     // A font of the face, 15 pixels high; its index, or -1 (logged) when it cannot be made.
     virtual int32_t CreateFont(const std::string& face, bool bold, bool italic) = 0;
+    // The same with lines of the given height in pixels.
+    virtual int32_t CreateSizedFont(const std::string& face, bool bold, bool italic, int32_t height) = 0;
     // Draws text in a rectangle (left, bottom, right, top) in pixels with the
     // origin at the bottom left, laid out by eTextFormat flags.
     virtual void DrawTextInRect(const std::string& text, const Vector4& rectangle, uint32_t format,

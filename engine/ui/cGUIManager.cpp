@@ -12,6 +12,9 @@
 #include "engine/platform/cMouseState.h"
 #include "engine/platform/cWindow.h"
 #include "engine/render/cDeviceResetOrder.h"
+#include "engine/render/cFontManagerBase.h"
+#include "engine/render/cRenderSystem.h"
+#include "engine/render/iFontManager.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cSceneRenderer.h"
 #include "engine/ui/cGUIKeyboardListener.h"
@@ -188,27 +191,26 @@ cUIElementBase* cGUIManager::FindElement(const std::string& name) {
     return nullptr;
 }
 
-cUIButton* cGUIManager::SetButtonCallback(const std::string& name, UICallback callback) {
+cUIButton* cGUIManager::FindButton(const std::string& name) {
     cUIElementBase* element = FindElement(name);
-    if (element == nullptr || element->kind != cUIElementBase::kButton) return nullptr;
-    auto* button = static_cast<cUIButton*>(element);
-    button->onClick = std::move(callback);
+    return element != nullptr && element->kind == cUIElementBase::kButton ? static_cast<cUIButton*>(element) : nullptr;
+}
+
+cUIButton* cGUIManager::SetButtonCallback(const std::string& name, UICallback callback) {
+    cUIButton* button = FindButton(name);
+    if (button != nullptr) button->onClick = std::move(callback);
     return button;
 }
 
 cUIButton* cGUIManager::SetButtonHoverCallback(const std::string& name, UICallback callback) {
-    cUIElementBase* element = FindElement(name);
-    if (element == nullptr || element->kind != cUIElementBase::kButton) return nullptr;
-    auto* button = static_cast<cUIButton*>(element);
-    button->onHover = std::move(callback);
+    cUIButton* button = FindButton(name);
+    if (button != nullptr) button->onHover = std::move(callback);
     return button;
 }
 
 cUIButton* cGUIManager::SetButtonAdjustCallback(const std::string& name, UIAdjustCallback callback) {
-    cUIElementBase* element = FindElement(name);
-    if (element == nullptr || element->kind != cUIElementBase::kButton) return nullptr;
-    auto* button = static_cast<cUIButton*>(element);
-    button->onAdjust = std::move(callback);
+    cUIButton* button = FindButton(name);
+    if (button != nullptr) button->onAdjust = std::move(callback);
     return button;
 }
 
@@ -252,6 +254,19 @@ void cGUIManager::PrepareSprite(cSpriteGfxCmp& sprite, float width, float height
 void cGUIManager::PrepareText(cFontGfxCmp& font, const std::string& text, uint8_t layer) {
     font.SetLayers(layers);
     font.Initialise(text, Vector4{}, cUITextbox::kCentred, layer);
+    font.font = ScreenFont();
+}
+
+int32_t cGUIManager::ScreenFont() {
+    iFontManager* fonts = cRenderSystem::Instance().FontManager();
+    if (fonts == nullptr) return cFontGfxCmp::kDefaultFont;
+    // A manager made anew (perhaps where an old one was) lacks the font until it is made again.
+    if (fonts != screen_font_maker || screen_font >= fonts->GetFontCount()) {
+        screen_font_maker = fonts;
+        const int32_t made = fonts->CreateSizedFont(cFontManagerBase::kDefaultFace, true, false, kScreenTextHeight);
+        screen_font = made >= 0 ? made : cFontGfxCmp::kDefaultFont;
+    }
+    return screen_font;
 }
 
 void cGUIManager::Register(cUIElementBase* element) { elements.emplace(element->name, element); }

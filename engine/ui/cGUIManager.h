@@ -45,6 +45,7 @@ namespace Engine {
 
 class cGUIMouseListener;
 class cGUIKeyboardListener;
+class iFontManager;
 class iSpriteLayers;
 
 class cGUIManager : public Singleton<cGUIManager>, public iDisplayModeListener {
@@ -54,6 +55,10 @@ public:
     static constexpr const char* kBackgroundName = "Background";
     static constexpr const char* kClickSound = "ButtonPress";
     static constexpr uint8_t kDefaultLayer = 5;
+    // The lines of the screens' texts in pixels: capitals a little over 12
+    // pixels high, readable on a small handheld screen (the default font's
+    // 15-pixel lines stay with the developer tools).
+    static constexpr int32_t kScreenTextHeight = 20;
 
     ~cGUIManager() override;
 
@@ -61,6 +66,8 @@ public:
     bool LoadLayout(const std::string& path);
     // The named element, or null (with a log line) when there is none.
     cUIElementBase* FindElement(const std::string& name);
+    // The named button, or null when the name is no button.
+    cUIButton* FindButton(const std::string& name);
     // Sets the named button's click callback; null when the name is not a button.
     cUIButton* SetButtonCallback(const std::string& name, UICallback callback);
     // Sets the named button's hover callback; null when the name is not a button.
@@ -122,6 +129,9 @@ public:
     UIVector2 ToGUIPixels(int x, int y) const;
     // Where new components register to be drawn (null: nowhere).
     void SetSpriteLayers(iSpriteLayers* new_layers) { layers = new_layers; }
+    // The font the screens' texts are drawn with, made on first use by the
+    // render system's font manager (the default font when there is none or it fails).
+    int32_t ScreenFont();
 
     cUIImage* Background() const { return background; }
     const std::map<std::string, cUIInteractiveElement*>& Interactive() const { return interactive; }
@@ -144,6 +154,9 @@ private:
     cUIImage* background = nullptr;
     std::unique_ptr<cUIMouseCursor> cursor;
     cPadFocus padFocus{*this};
+    // The screen font and the font manager that made it.
+    int32_t screen_font = 0;
+    const iFontManager* screen_font_maker = nullptr;
     std::unique_ptr<cGUIMouseListener> mouseListener;
     std::unique_ptr<cGUIKeyboardListener> keyboardListener;
     std::map<std::string, cUIInteractiveElement*> interactive;

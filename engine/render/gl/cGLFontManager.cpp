@@ -86,7 +86,7 @@ const cGLGlyphAtlas* cGLFontManager::Atlas(int32_t font) const {
 bool cGLFontManager::DeviceCreateFont(int32_t index, const FontDesc& desc) {
     if (!ttf_started || program.Name() == 0) return false;
     auto atlas = std::make_unique<cGLGlyphAtlas>();
-    if (!atlas->Build(directory + kFontFile, kFontHeight, desc.italic)) return false;
+    if (!atlas->Build(directory + kFontFile, desc.height, desc.italic)) return false;
     renderer.RestoreDeviceState();
     if (atlases.size() <= static_cast<std::size_t>(index)) atlases.resize(static_cast<std::size_t>(index) + 1);
     atlases[static_cast<std::size_t>(index)] = std::move(atlas);

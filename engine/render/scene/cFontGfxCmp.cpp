@@ -9,7 +9,7 @@ namespace Engine {
 void cFontGfxCmp::Draw(iRenderer&) {
     if (!visible) return;
     iFontManager* manager = fonts ? fonts : cRenderSystem::Instance().FontManager();
-    if (manager) manager->DrawTextInRect(text, rectangle, format, emissive, kDefaultFont);
+    if (manager) manager->DrawTextInRect(text, rectangle, format, emissive, font);
 }
 
 void cFontGfxCmp::Initialise(const std::string& new_text, const Vector4& new_rectangle, uint32_t new_format,
@@ -35,6 +35,7 @@ void cFontGfxCmp::Release() {
     text.clear();
     emissive = ColorRGBA{0.0f, 0.0f, 0.0f, 0.0f};
     format = 0;
+    font = kDefaultFont;
     LeaveLayer();
     iGraphicsCmp::Release();
 }

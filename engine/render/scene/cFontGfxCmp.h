@@ -1,6 +1,6 @@
 #pragma once
 // cFontGfxCmp: a line of text on the screen, drawn by the font manager with
-// the default font inside a rectangle (left, bottom, right, top in pixels,
+// its font (the default font unless told another) inside a rectangle (left, bottom, right, top in pixels,
 // origin at the bottom left) laid out by eTextFormat flags. The emissive
 // colour is the text colour; a new text is yellow. Texts live in one of the
 // eleven text layers, drawn after the sprites of the same layer; kNoLayer
@@ -47,6 +47,8 @@ public:
     std::string text;
     Vector4 rectangle;
     uint32_t format = 0;
+    // The font manager's index of the font drawn with.
+    int32_t font = kDefaultFont;
 
 private:
     void LeaveLayer();

@@ -16,6 +16,7 @@ using Engine::cFontGfxCmp;
 class RecordingFonts : public Engine::iFontManager {
 public:
     int32_t CreateFont(const std::string&, bool, bool) override { return 0; }
+    int32_t CreateSizedFont(const std::string&, bool, bool, int32_t) override { return 0; }
     void DrawTextInRect(const std::string& text, const Engine::Vector4& rectangle, uint32_t format,
                         const Engine::ColorRGBA& colour, int32_t font) override {
         drawn.push_back({text, rectangle, format, colour, font});

@@ -21,10 +21,10 @@
 #include "engine/render/cNullRenderer.h"
 #include "engine/render/eMatrixMode.h"
 #include "engine/render/eRenderStateId.h"
+#include "engine/render/iFontManager.h"
 #include "engine/render/scene/cBillBoardGfxCmp.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
 #include "engine/render/scene/cFontGfxCmp.h"
-#include "engine/render/iFontManager.h"
 #include "engine/render/scene/cModelGfxCmp.h"
 #include "engine/render/scene/cShadowCasterList.h"
 #include "engine/render/scene/cSpriteGfxCmp.h"
@@ -90,6 +90,7 @@ class cTextLog : public iFontManager {
 public:
     explicit cTextLog(std::vector<std::string>& sink) : draws(sink) {}
     int32_t CreateFont(const std::string&, bool, bool) override { return 0; }
+    int32_t CreateSizedFont(const std::string&, bool, bool, int32_t) override { return 0; }
     void DrawTextInRect(const std::string& text, const Vector4&, uint32_t, const ColorRGBA&, int32_t) override {
         draws.push_back("text " + text);
     }
