@@ -147,6 +147,28 @@ inline constexpr std::string_view kGuiLayouts[] = {"AchievementLayout.xml", "GUI
 inline constexpr std::string_view kCursorTextureSet = "MouseCursorTS";
 inline constexpr std::string_view kTextboxTextureSet = "textboxTS";
 
+// ---- Pads ---------------------------------------------------------------------
+
+// The glyphs of the screens' button hints, a pad's and a keyboard's or mouse's.
+inline constexpr const char* kGlyphPadA = "GlyphPadATS";
+inline constexpr const char* kGlyphPadB = "GlyphPadBTS";
+inline constexpr const char* kGlyphPadStart = "GlyphPadStartTS";
+inline constexpr const char* kGlyphMouseLeft = "GlyphMouseLeftTS";
+inline constexpr const char* kGlyphKeyEsc = "GlyphKeyEscTS";
+inline constexpr const char* kGlyphKeySpace = "GlyphKeySpaceTS";
+inline constexpr const char* kHintGlyphs[] = {kGlyphPadA,      kGlyphPadB,   kGlyphPadStart,
+                                              kGlyphMouseLeft, kGlyphKeyEsc, kGlyphKeySpace};
+// The hidden text boxes that hold the pad's words for a text that tells the controls.
+inline constexpr const char* kHowToPlayPadText = "HowToPlayPadText";
+inline constexpr const char* kCreditsPadText = "CreditsPadText";
+struct sLayoutElement {
+    std::string_view layout;
+    std::string_view element;
+};
+inline constexpr sLayoutElement kPadTexts[] = {{"MainMenuGUI.xml", kHowToPlayPadText},
+                                               {"GameGUI.xml", kHowToPlayPadText},
+                                               {"GameGUI.xml", kCreditsPadText}};
+
 // ---- Cutscenes and splash screens ---------------------------------------------
 
 // The picture stories: every texture set an element of the file names must exist.

@@ -4,10 +4,6 @@
 
 namespace Game {
 
-namespace {
-constexpr Engine::ColorRGBA kMoonWhite{0.93f, 0.94f, 1.0f, 1.0f};
-}  // namespace
-
 void SetElementAlpha(Engine::cUIElementBase* element, float alpha) {
     using Engine::cUIElementBase;
     if (element == nullptr) return;

@@ -6,11 +6,16 @@
 // game's screens are moon-white over the night-blue panels (a new text is
 // yellow); the gold stays with what reacts to the pointer.
 
+#include "engine/core/ColorRGBA.h"
+
 namespace Engine {
 class cUIElementBase;
 }
 
 namespace Game {
+
+// The colour of the screens' texts.
+inline constexpr Engine::ColorRGBA kMoonWhite{0.93f, 0.94f, 1.0f, 1.0f};
 
 void SetElementAlpha(Engine::cUIElementBase* element, float alpha);
 // Every text box and button of the GUI writes in moon-white.

@@ -48,6 +48,7 @@ constexpr const char* kRightCurtain = "RightCurtain";
 constexpr const char* kCompanionSuffix = "Text";
 constexpr const char* kMuteButton = "OptionsPanel_button_0";
 constexpr const char* kVSyncButton = "OptionsPanel_button_9";
+constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
                                         "SelectLevelPanel_button_0"};
@@ -99,6 +100,8 @@ void cGameState_MainMenu::Enter() {
     LockLevels();
     slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8");
     slider.Update(1.0f);
+    hints.Build({kChooseHint, kBackHint});
+    hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
     ShowAchievementPictures();
     levelsUnlocked = false;
     SwitchShadersOn();
@@ -318,6 +321,7 @@ void cGameState_MainMenu::Update(float dt) {
     CrossFade(dt);
     Glow(dt);
     slider.Update(1.0f);
+    hints.Update();
     if (Engine::cEngineSettings::Instance().developer_mode) DeveloperKeys();
     cAchievementStore::Instance().UpdateBanners(dt);
 }
@@ -418,6 +422,7 @@ void cGameState_MainMenu::Exit() {
     cGUIManager& gui = cGUIManager::Instance();
     gui.HideCursor();
     slider.Forget();
+    hints.Forget();
     curtains.Start(nullptr, nullptr);
     mainGroup.clear();
     glowImage = alphaBlender = loadingScreen = nullptr;

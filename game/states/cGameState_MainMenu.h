@@ -33,6 +33,7 @@
 #include "game/states/cBackdropScene.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCurtains.h"
+#include "game/states/cInputHints.h"
 #include "game/states/cVolumeSlider.h"
 
 namespace Engine {
@@ -117,6 +118,7 @@ private:
     cBackdropScene backdrop;
     cCurtains curtains;
     cVolumeSlider slider;
+    cInputHints hints;
     float panelBlend = 0.0f;
     float glowTime = 0.0f;
     bool panelOpen = false;

@@ -56,6 +56,10 @@ using Engine::cKeyboardState;
 
 namespace {
 
+// The texts that tell the controls.
+constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
+constexpr const char* kCreditsText = "CreditsPanelText";
+
 constexpr const char* kGroundPlaneName = "groundplane";
 constexpr const char* kShaderMaterials[] = {"StandardMat", "ShadowMat"};
 // The profiler's names for the stages of the gameplay step and for the render.
@@ -139,6 +143,10 @@ void cGameState_Prototype1::PrepareRun() {
     SetUpPlayCollisions();
     cGlobalEffects::Instance().Create();
     menu.Build();
+    pauseHints.Build({kChooseHint, kBackHint, kResumeHint}, "PauseHint");
+    pauseHints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
+    pauseHints.SwapText(kCreditsText, Content::kCreditsPadText);
+    deathHints.Build({kTryAgainHint}, "DeathHint");
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, kMusicVolume);
 }
 
@@ -283,8 +291,18 @@ void cGameState_Prototype1::Update(float dt) {
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
     menu.UpdateSlider();
+    ShowHints();
     if (kid != nullptr) hud.Update(*kid, cLevelManager::Instance().candy_total);
     cAchievementStore::Instance().UpdateBanners(menu_dt);
+}
+
+// The pause menu's hints while it is up, the fall's while the kid lies there.
+void cGameState_Prototype1::ShowHints() {
+    const eSubState sub = SubState();
+    pauseHints.SetVisible(sub == eSubState::PauseIn || sub == eSubState::Paused || sub == eSubState::PauseOut);
+    deathHints.SetVisible(sub == eSubState::Dead);
+    pauseHints.Update();
+    deathHints.Update();
 }
 
 void cGameState_Prototype1::Render() {
@@ -594,6 +612,8 @@ void cGameState_Prototype1::Exit() {
     groundPlane = nullptr;
     cLevelManager::Instance().game_camera = nullptr;
     menu.Forget();
+    pauseHints.Forget();
+    deathHints.Forget();
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     gui.Clear();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {

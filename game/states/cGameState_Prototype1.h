@@ -32,6 +32,7 @@
 #include "engine/platform/iWindowEventListener.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCutscene.h"
+#include "game/states/cInputHints.h"
 #include "game/states/cPadPointer.h"
 #include "game/states/cPlayHUD.h"
 #include "game/states/cPlayMenu.h"
@@ -126,6 +127,7 @@ private:
     void GameplayStep(float dt);
     void GuardStroke();
     void DeveloperKeys();
+    void ShowHints();
     void DeathSequence(float dt);
     void RateRun();
     void UnlockLevelAchievement();
@@ -196,6 +198,8 @@ private:
     // The window lost the focus, or the last pad went, since the last update.
     bool pauseAsked = false;
     cPadPointer padPointer;
+    cInputHints pauseHints;
+    cInputHints deathHints;
     bool introShown = false;
 };
 

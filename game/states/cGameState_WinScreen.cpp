@@ -61,6 +61,7 @@ void cGameState_WinScreen::Enter() {
     cGlobalEffects::Instance().Create();
     ShowBackdrop();
     cGUIManager::Instance().ShowCursor();
+    hints.Build({kChooseHint});
 }
 
 void cGameState_WinScreen::LoadScreen() {
@@ -168,6 +169,7 @@ void cGameState_WinScreen::Next() {
 void cGameState_WinScreen::Update(float dt) {
     cGUIManager::Instance().Update(dt);
     backdrop.Update(dt);
+    hints.Update();
     if (curtains.Update(dt)) {
         cGameStateManager::Instance().next_id = StatePrototype1;
         Engine::LogEngine("Results: the curtains have closed; play level " +
@@ -184,6 +186,7 @@ void cGameState_WinScreen::Exit() {
     gui.HideCursor();
     curtains.Start(nullptr, nullptr);
     leftCurtain = rightCurtain = nullptr;
+    hints.Forget();
     gui.Clear();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->StopAll();
     Engine::cParticleManager::Instance().Clear();

@@ -29,6 +29,7 @@
 #include "game/states/cBackdropScene.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCurtains.h"
+#include "game/states/cInputHints.h"
 
 namespace Engine {
 class cUIElementBase;
@@ -69,6 +70,7 @@ private:
 
     cBackdropScene backdrop;
     cCurtains curtains;
+    cInputHints hints;
     Rank overall = kRankD;
     Engine::cUIElementBase* leftCurtain = nullptr;
     Engine::cUIElementBase* rightCurtain = nullptr;

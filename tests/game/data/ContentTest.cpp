@@ -33,6 +33,7 @@
 #include "engine/resource/cMeshManager.h"
 #include "engine/resource/cNullShaderManager.h"
 #include "engine/resource/cNullTextureManager.h"
+#include "engine/ui/cPadFocus.h"
 #include "game/data/ContentNames.h"
 #include "game/data/cModelCatalogue.h"
 #include "tests/support/TempDir.h"
@@ -315,6 +316,24 @@ TEST_F(ContentTest, EveryShippedLayoutNamesTextureSetsThatExist) {
                 EXPECT_EQ(e->IntAttribute("frameheight"), static_cast<int>(picture->Height())) << path << " " << set;
             }
         }
+    }
+}
+
+// The pad's focus glow and every hint glyph the screens name are catalogued, and
+// each text that tells the controls has its pad's words in its layout.
+TEST_F(ContentTest, ThePadsPicturesAndWordsAreShipped) {
+    LoadCatalogues();
+    EXPECT_TRUE(TextureSetHoldsATexture(Engine::cPadFocus::kGlowTexture));
+    for (const char* glyph : Content::kHintGlyphs) EXPECT_TRUE(TextureSetHoldsATexture(glyph)) << glyph;
+    for (const Content::sLayoutElement& text : Content::kPadTexts) {
+        cXmlFile layout(std::string(Content::kGuiFolder) + std::string(text.layout));
+        ASSERT_TRUE(layout.IsLoaded()) << text.layout;
+        bool found = false;
+        for (const auto* e = layout.First().element->FirstChildElement(); e != nullptr && !found;
+             e = e->NextSiblingElement()) {
+            found = e->Attribute("name") != nullptr && text.element == e->Attribute("name");
+        }
+        EXPECT_TRUE(found) << text.layout << " has no " << text.element;
     }
 }
 

@@ -4,6 +4,7 @@
 // options, the achievements panel, quitting, the developer keys, and a
 // layout or backdrop that is missing.
 
+#include <SDL.h>  // the window events of a key and of a pad
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "engine/platform/cWindow.h"
 #include "engine/render/scene/cLightPool.h"
 #include "engine/ui/cUIButton.h"
+#include "engine/ui/cUIImage.h"
+#include "engine/ui/cUITextbox.h"
 #include "game/entities/cDevCamera.h"
 #include "game/entities/cKid.h"
 #include "game/states/cGameState_MainMenu.h"
@@ -271,6 +274,45 @@ TEST_F(MainMenuStateTest, ThePadReachesEveryMainButtonAndWorksThePanels) {
     Run(1.1f);
     EXPECT_FALSE(Visible("OptionsPanel"));
     EXPECT_EQ(focused(), "OptionButton") << "back among the main buttons, where the player left";
+    state.Exit();
+}
+
+// The hints and the how-to-play text follow the device used last: the mouse's
+// click alone, then with a pad its A and B, and the pad's words for the controls.
+TEST_F(MainMenuStateTest, HintsAndTheControlsTextShowTheButtonsOfTheDeviceUsedLast) {
+    const auto texture = [this](const std::string& name) {
+        const auto* image = static_cast<const Engine::cUIImage*>(Element(name));
+        return image != nullptr && image->Sprite().TextureSet() != nullptr ? image->Sprite().TextureSet()->Name()
+                                                                            : std::string("(none)");
+    };
+    const auto text = [this](const std::string& name) {
+        return static_cast<const Engine::cUITextbox*>(Element(name))->Text();
+    };
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    Engine::cWindow::Instance().HandleEvent(key);
+    EnterOpen();
+    EXPECT_EQ(texture("Hint0Glyph"), "GlyphMouseLeftTS");
+    EXPECT_TRUE(Visible("Hint0Caption"));
+    EXPECT_FALSE(Visible("Hint1Glyph")) << "Back is a pad's hint alone";
+    const std::string keys_words = text("HowToPlayPanel_textbox_0");
+    EXPECT_NE(keys_words.find("W A S D"), std::string::npos) << keys_words;
+
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_X;
+    Engine::cWindow::Instance().HandleEvent(pad);
+    Frame();
+    EXPECT_EQ(texture("Hint0Glyph"), "GlyphPadATS");
+    EXPECT_EQ(texture("Hint1Glyph"), "GlyphPadBTS");
+    EXPECT_TRUE(Visible("Hint1Glyph"));
+    EXPECT_NE(text("HowToPlayPanel_textbox_0").find("left stick"), std::string::npos);
+
+    Engine::cWindow::Instance().HandleEvent(key);
+    Frame();
+    EXPECT_EQ(texture("Hint0Glyph"), "GlyphMouseLeftTS");
+    EXPECT_EQ(text("HowToPlayPanel_textbox_0"), keys_words) << "the keyboard's words come back";
     state.Exit();
 }
 
