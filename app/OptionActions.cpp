@@ -48,10 +48,8 @@ void ChooseResolution(std::int32_t width, std::int32_t height) {
 }
 
 void ShowVSyncState(const std::string& button) {
-    Engine::cUIElementBase* element = Engine::cGUIManager::Instance().FindElement(button);
-    if (element == nullptr || element->kind != Engine::cUIElementBase::kButton) return;
-    static_cast<Engine::cUIButton*>(element)->SetText(cUserSettings::Instance().Options().vsync ? kVSyncOnText
-                                                                                                 : kVSyncOffText);
+    Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button);
+    if (shown != nullptr) shown->SetText(cUserSettings::Instance().Options().vsync ? kVSyncOnText : kVSyncOffText);
 }
 
 void ToggleVSync(const std::string& button) {

@@ -10,6 +10,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIButton.h"
 #include "engine/ui/cUIImage.h"
+#include "engine/ui/cUIMouseCursor.h"
 #include "engine/ui/cUIPanel.h"
 
 namespace Engine {
@@ -81,12 +82,17 @@ void cPadFocus::StepDirections(float dt) {
 
 void cPadFocus::OnMouseMoved() {
     mouse_took_over = true;
+    if (hid_cursor) {
+        if (cUIMouseCursor* cursor = gui.Cursor()) cursor->SetVisible(true);
+        hid_cursor = false;
+    }
     if (!showing) return;
     showing = false;
     HideGlow();
 }
 
 void cPadFocus::Forget() {
+    hid_cursor = false;
     focused_name.clear();
     return_to.clear();
     showing = false;
@@ -116,6 +122,12 @@ void cPadFocus::FindNewHome() {
 void cPadFocus::Show() {
     mouse_took_over = false;
     showing = true;
+    // The pointer has nothing to point at while the pad steers; the mouse brings it back.
+    cUIMouseCursor* cursor = gui.Cursor();
+    if (cursor != nullptr && cursor->IsVisible()) {
+        cursor->SetVisible(false);
+        hid_cursor = true;
+    }
     const auto remembered = gui.Elements().find(focused_name);
     if (remembered != gui.Elements().end() && remembered->second->kind == cUIElementBase::kButton &&
         IsCandidate(*static_cast<cUIButton*>(remembered->second))) {

@@ -2,22 +2,25 @@
 // cPadFocus: the buttons of a screen, reached without a mouse.
 //
 // With a game controller the player moves a visible focus between the
-// buttons that can be clicked now (shown, enabled, on the picture, in a shown
-// panel), taken in reading order (rows from the top, each left to right): left
-// and right step through that order, up and down go to the nearest row above
-// or below, on its button nearest across; held, a direction repeats. The
-// d-pad and the left stick both steer; A clicks the focused button as a mouse click
-// would, with its sound; B clicks the screen's way back (the button captioned
-// "Back", or "Resume" on the pause page). A button that takes an adjustment
-// (a slider's knob, SetButtonAdjustCallback) takes left and right instead of
-// passing the focus on. The focus shows as a warm glow around its button
-// ("FocusGlowTS") and counts as the pointer resting on it, so hover effects
-// (a level's preview) follow it. The first press of a hidden focus only shows
-// it, on the first button in reading order (rows from the top, left to
-// right); while the pad is the device used last, each new screen shows the
-// focus at once. When a panel closes, the focus goes back to the button that
-// had it before the panel opened. When the mouse moves, it takes over: the focus hides until
-// the pad is used again.
+// buttons that can be clicked now (shown, enabled, on the picture, in a
+// shown panel), taken in reading order (rows from the top, each left to
+// right): left and right step through that order, up and down go to the
+// nearest row above or below, on its button nearest across; held, a
+// direction repeats. The d-pad and the left stick both steer. A clicks the
+// focused button as a mouse click would, with its sound; B clicks the
+// screen's way back (the button captioned "Back", or "Resume" on the pause
+// page). A button that takes an adjustment (a slider's knob,
+// SetButtonAdjustCallback) takes left and right instead of passing the
+// focus on.
+//
+// The focus shows as a warm glow around its button ("FocusGlowTS") and
+// counts as the pointer resting on it, so hover effects (a level's preview)
+// follow it. The first press of a hidden focus only shows it, on the first
+// button in reading order; while the pad is the device used last, each new
+// screen shows the focus at once, and the GUI cursor hides. When a panel
+// closes, the focus goes back to the button that had it before the panel
+// opened. When the mouse moves, it takes over: the cursor comes back and the
+// focus hides until the pad is used again.
 //
 // The GUI manager owns it and runs it in its Update, so it acts on the
 // screens that update their GUI (menus, results, the pause menu).
@@ -89,6 +92,8 @@ private:
     bool showing = false;
     // The mouse moved since the pad was last used.
     bool mouse_took_over = false;
+    // The GUI cursor was hidden by the focus showing, and the mouse shows it again.
+    bool hid_cursor = false;
     cUIImage* glow = nullptr;
     std::array<float, kDirectionCount> held_for{};
     std::array<float, kDirectionCount> until_repeat{};

@@ -10,25 +10,15 @@
 
 namespace Game {
 
-namespace {
-
-Engine::cUIButton* FindButton(const std::string& name) {
-    Engine::cUIElementBase* element = Engine::cGUIManager::Instance().FindElement(name);
-    return element != nullptr && element->kind == Engine::cUIElementBase::kButton
-               ? static_cast<Engine::cUIButton*>(element)
-               : nullptr;
-}
-
-}  // namespace
-
 void cVolumeSlider::Build(const std::string& left_end, const std::string& right_end, const std::string& knob_name) {
-    left_marker = FindButton(left_end);
-    right_marker = FindButton(right_end);
-    knob = FindButton(knob_name);
+    Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
+    left_marker = gui.FindButton(left_end);
+    right_marker = gui.FindButton(right_end);
+    knob = gui.FindButton(knob_name);
     knob_held = false;
     dragged = false;
-    Engine::cGUIManager::Instance().SetButtonHoverCallback(knob_name, [this](auto*) { knob_held = true; });
-    Engine::cGUIManager::Instance().SetButtonAdjustCallback(knob_name, [this](auto*, int step) { Nudge(step); });
+    gui.SetButtonHoverCallback(knob_name, [this](auto*) { knob_held = true; });
+    gui.SetButtonAdjustCallback(knob_name, [this](auto*, int step) { Nudge(step); });
 }
 
 // A pad's left or right on the focused knob: one step of the player's volume, remembered at once.

@@ -13,6 +13,7 @@
 #include "GUIFixture.h"
 #include "engine/platform/cGamepadState.h"
 #include "engine/ui/cUIImage.h"
+#include "engine/ui/cUIMouseCursor.h"
 #include "engine/ui/cUIPanel.h"
 
 namespace {
@@ -177,6 +178,21 @@ TEST_F(PadFocusTest, TheGlowSurroundsTheFocusedButtonAboveItAndHidesWhenTheMouse
     EXPECT_EQ(Focused(), "(none)");
     Tap(Engine::PAD_Down);
     EXPECT_EQ(Focused(), "Two") << "the pad takes over again where it was";
+}
+
+TEST_F(PadFocusTest, TheCursorHidesWhileThePadSteersAndComesBackWithTheMouse) {
+    MakeSheet("MouseCursorTS", 512, 128);
+    gui().CreateCursor(50.0f, 50.0f, "MouseCursorTS", {0.5f, 0.5f});
+    ASSERT_NE(gui().Cursor(), nullptr);
+    ASSERT_TRUE(gui().Cursor()->IsVisible());
+    Tap(Engine::PAD_Down);
+    EXPECT_FALSE(gui().Cursor()->IsVisible());
+    MoveTo(100, 100);
+    EXPECT_TRUE(gui().Cursor()->IsVisible());
+    gui().HideCursor();
+    Tap(Engine::PAD_Down);
+    MoveTo(120, 100);
+    EXPECT_FALSE(gui().Cursor()->IsVisible()) << "a cursor the screen hid stays hidden";
 }
 
 TEST_F(PadFocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheFirstOfTheScreen) {
