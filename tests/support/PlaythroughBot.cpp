@@ -1,17 +1,22 @@
 #include "tests/support/PlaythroughBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/entity/cEntity.h"
 #include "engine/entity/cSceneManager.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cInputScript.h"
+#include "engine/platform/cMouseState.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
+#include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/cBaseEnemy.h"
 #include "game/entities/cKid.h"
 #include "game/entities/cStroke.h"
+#include "game/states/cPadPointer.h"
 
 namespace TestSupport {
 
@@ -29,6 +34,10 @@ constexpr float kKeyHysteresis = 0.05f;
 // Below this the kid stands on the point she heads for: no key is needed.
 constexpr float kOnThePoint = 0.05f;
 constexpr int kLeftButton = 0;
+// A stick or trigger pushed all the way, in the pad's own numbers.
+constexpr int32_t kFullAxis = 32767;
+// The pad's pointer aims to close its distance in this long.
+constexpr float kSteerLead = 0.06f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -102,6 +111,7 @@ void PlaythroughBot::Step(float dt) {
 void PlaythroughBot::ReleaseAll() {
     HoldKeys(Keys{});
     HoldButton(false);
+    for (int axis = Engine::PAD_LeftX; axis <= Engine::PAD_RightY; ++axis) HoldAxis(axis, 0);
 }
 
 // ---- Walking ---------------------------------------------------------------------
@@ -115,7 +125,11 @@ void PlaythroughBot::Walk(const Game::cKid& kid, const Engine::cCameraGfxCmp& ca
     } else if (SteppingAside(kid.position, dt)) {
         way = Engine::Cross(Engine::Normalise(way), {0.0f, aside_sign, 0.0f});
     }
-    HoldKeys(KeysToward(way, CameraLook(camera), held));
+    if (device == Device::Pad) {
+        WalkWithStick(way, camera);
+    } else {
+        HoldKeys(KeysToward(way, CameraLook(camera), held));
+    }
 }
 
 void PlaythroughBot::AdvanceWaypoints(const Vector3& at) {
@@ -179,7 +193,11 @@ void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& c
     const Game::cBaseEnemy* enemy = NearestEnemy(kid.position);
     if (enemy == nullptr) {
         HoldButton(false);
-        MoveMouseTo(camera, OnStrokePlane(kid.position));
+        if (device == Device::Pad) {
+            SteerPointerTo(camera, OnStrokePlane(kid.position));
+        } else {
+            MoveMouseTo(camera, OnStrokePlane(kid.position));
+        }
         return;
     }
     // A triangle wave across the enemy: the stroke moves every frame, fast
@@ -187,7 +205,11 @@ void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& c
     sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
     const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
-    MoveMouseTo(camera, OnStrokePlane(enemy->position) + side);
+    if (device == Device::Pad) {
+        SteerPointerTo(camera, OnStrokePlane(enemy->position) + side);
+    } else {
+        MoveMouseTo(camera, OnStrokePlane(enemy->position) + side);
+    }
     HoldButton(true);
     ++sweep_frames;
 }
@@ -222,8 +244,54 @@ void PlaythroughBot::HoldKeys(const Keys& wanted) {
 
 void PlaythroughBot::HoldButton(bool down) {
     if (button_held == down) return;
-    Push(down ? eAction::ButtonDown : eAction::ButtonUp, kLeftButton);
+    if (device == Device::Pad) {
+        HoldAxis(Engine::PAD_RightTriggerAxis, down ? kFullAxis : 0);
+    } else {
+        Push(down ? eAction::ButtonDown : eAction::ButtonUp, kLeftButton);
+    }
     button_held = down;
+}
+
+// The stick pushed to its rim along the way, in the camera's frame as the kid reads it.
+void PlaythroughBot::WalkWithStick(const Vector3& way, const Engine::cCameraGfxCmp& camera) {
+    const Vector3 flat = Flat(way);
+    if (Engine::Length(flat) < kOnThePoint) {
+        HoldAxis(Engine::PAD_LeftX, 0);
+        HoldAxis(Engine::PAD_LeftY, 0);
+        return;
+    }
+    const Vector3 unit = Engine::Normalise(flat);
+    const Vector3 forward = Engine::Normalise(CameraLook(camera));
+    HoldAxis(Engine::PAD_LeftX, static_cast<int32_t>(std::lround(Engine::Dot(unit, CameraRight(camera)) * kFullAxis)));
+    HoldAxis(Engine::PAD_LeftY, static_cast<int32_t>(std::lround(-Engine::Dot(unit, forward) * kFullAxis)));
+}
+
+// The pointer is where the right stick has carried it; the stick leans toward
+// the point as far as reaching it in kSteerLead seconds asks, never beyond the rim.
+void PlaythroughBot::SteerPointerTo(const Engine::cCameraGfxCmp& camera, const Vector3& point) {
+    const Vector3 pixel = camera.ProjectToScreen(point);
+    if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) return;
+    const Game::PadTuning& pad = Game::cGameData::Instance().pad;
+    const Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    const float dx = pixel.x - static_cast<float>(mouse.X());
+    const float dy = pixel.y - static_cast<float>(mouse.Y());
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const float full_speed = pad.pointer_speed * camera.viewportHeight / Game::cPadPointer::kReferenceHeight;
+    const float strength = std::min(1.0f, distance / kSteerLead / full_speed);
+    if (distance < 1.0f || strength <= 0.0f) {
+        HoldAxis(Engine::PAD_RightX, 0);
+        HoldAxis(Engine::PAD_RightY, 0);
+        return;
+    }
+    const float push = pad.dead_zone + strength * (1.0f - pad.dead_zone);
+    HoldAxis(Engine::PAD_RightX, static_cast<int32_t>(std::lround(dx / distance * push * kFullAxis)));
+    HoldAxis(Engine::PAD_RightY, static_cast<int32_t>(std::lround(dy / distance * push * kFullAxis)));
+}
+
+void PlaythroughBot::HoldAxis(int axis, int32_t value) {
+    if (axes[axis] == value) return;
+    Push(eAction::PadAxis, axis, value);
+    axes[axis] = value;
 }
 
 // The point's pixel, as the stroke reads the mouse: from the viewport's top left.

@@ -19,6 +19,14 @@
 // sweep_period), every frame, so the stroke slashes through it; with no
 // enemy near, the button is released and the mouse rests over the kid.
 //
+// With a pad (Device::Pad) the same play goes through a game controller's
+// events instead: the left stick pushed fully the way the keys would walk
+// (the analogue direction itself, not one of eight), the right trigger for the
+// left button, and the right stick steering the fairy's pointer (the mouse
+// state's position, which the right stick carries in play) toward the point
+// the mouse would have jumped to: the stick leans toward it as far as the
+// distance asks, as a player's thumb would.
+//
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
 // waypoint nearest where she stands again. Unsticking: when the kid, free and
@@ -63,8 +71,10 @@ public:
         bool operator==(const Keys&) const = default;
     };
 
+    enum class Device { KeysAndMouse, Pad };
+
     PlaythroughBot() = default;
-    explicit PlaythroughBot(Tuning tuning) : tuning(tuning) {}
+    explicit PlaythroughBot(Tuning tuning, Device device = Device::KeysAndMouse) : tuning(tuning), device(device) {}
 
     // A path of the caller's own instead of the level's waypoints (set before the first Step).
     void SetWaypoints(std::vector<Engine::Vector3> path) {
@@ -109,8 +119,13 @@ private:
     void HoldKeys(const Keys& wanted);
     void HoldButton(bool down);
     void MoveMouseTo(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
+    // The pad's ways of doing the same.
+    void WalkWithStick(const Engine::Vector3& way, const Engine::cCameraGfxCmp& camera);
+    void SteerPointerTo(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
+    void HoldAxis(int axis, int32_t value);
 
     Tuning tuning;
+    Device device = Device::KeysAndMouse;
     std::vector<Engine::Vector3> waypoints;
     bool own_path = false;
     bool started = false;
@@ -134,6 +149,8 @@ private:
     bool button_held = false;
     int32_t mouse_x = -1;
     int32_t mouse_y = -1;
+    // The pad's axes as last pushed.
+    int32_t axes[6] = {};
 };
 
 }  // namespace TestSupport

@@ -3,7 +3,9 @@
 #include "app/GameStateId.h"
 #include "app/cGameStateManager.h"
 #include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cGamepadState.h"
 #include "engine/ui/cGUIManager.h"
+#include "engine/ui/cUIButton.h"
 
 namespace TestSupport {
 
@@ -36,7 +38,12 @@ const Engine::cUIElementBase* Element(const std::string& name) {
 // ---- The road -------------------------------------------------------------------
 
 void RoadDriver::Step(float dt, unsigned) {
+    if (device == PlaythroughBot::Device::Pad && !pad_plugged) {
+        pending.push_back({0, MakeEvent(eAction::PadConnect)});
+        pad_plugged = true;
+    }
     RunPending();
+    if (pad_wait > 0) --pad_wait;
     if (finished) return;
     const int32_t current = Game::cGameStateManager::Instance().current_id;
     if (current != state) Enter(current);
@@ -61,11 +68,15 @@ void RoadDriver::Enter(int32_t new_state) {
     if (new_state == Game::StateMainMenu) ++menu_visits;
 }
 
-// Escape passes a splash screen at any time.
+// Escape, or the pad's Start, passes a splash screen at any time.
 void RoadDriver::Splash() {
     if (step_in_state > 0 || time_in_state < 0.1f) return;
-    pending.push_back({0, MakeEvent(eAction::KeyDown, Engine::kVK_ESCAPE)});
-    pending.push_back({1, MakeEvent(eAction::KeyUp, Engine::kVK_ESCAPE)});
+    if (device == PlaythroughBot::Device::Pad) {
+        PadTap(Engine::PAD_Start);
+    } else {
+        pending.push_back({0, MakeEvent(eAction::KeyDown, Engine::kVK_ESCAPE)});
+        pending.push_back({1, MakeEvent(eAction::KeyUp, Engine::kVK_ESCAPE)});
+    }
     step_in_state = 1;
 }
 
@@ -73,12 +84,13 @@ void RoadDriver::Splash() {
 // choose level 1, on the second only look and leave.
 void RoadDriver::MainMenu() {
     if (step_in_state == 0 && time_in_state > kSettleSeconds) {
-        if (Click("StartButton")) step_in_state = 1;
+        if (Choose("StartButton")) step_in_state = 1;
     } else if (step_in_state == 1 && time_in_state > 2.0f * kSettleSeconds) {
         ReadLevelChoice();
         step_in_state = 2;
+    } else if (step_in_state == 2) {
         if (menu_visits == 1) {
-            Click("SelectLevelPanel_button_1");
+            if (Choose("SelectLevelPanel_button_1")) step_in_state = 3;
         } else {
             pending.push_back({0, MakeEvent(eAction::Close)});
             finished = true;
@@ -92,7 +104,7 @@ void RoadDriver::Results() {
     if (step_in_state == 0 && time_in_state > kSettleSeconds) {
         bot.ReleaseAll();
         ReadRanks();
-        if (Click("NextButton")) step_in_state = 1;
+        if (Choose("NextButton")) step_in_state = 1;
     }
 }
 
@@ -121,6 +133,44 @@ void RoadDriver::ReadRanks() {
 }
 
 // ---- Input ----------------------------------------------------------------------
+
+bool RoadDriver::Choose(const std::string& name) {
+    return device == PlaythroughBot::Device::Pad ? PadChoose(name) : Click(name);
+}
+
+// One step a frame toward the button: A when the focus is on it, else the
+// d-pad toward its row, then along the row.
+bool RoadDriver::PadChoose(const std::string& name) {
+    if (pad_wait > 0) return false;
+    const Engine::cUIElementBase* target = Element(name);
+    if (target == nullptr || !target->IsVisible()) return false;
+    const Engine::cUIButton* focused = Engine::cGUIManager::Instance().PadFocus().Focused();
+    if (focused == target) {
+        PadTap(Engine::PAD_A);
+        return true;
+    }
+    if (focused == nullptr) {
+        PadTap(Engine::PAD_Down);
+        return false;
+    }
+    const Engine::UIVector2 from = focused->GetScreenPosition();
+    const Engine::UIVector2 to = target->GetScreenPosition();
+    const float row = 0.5f * focused->PixelHeight();
+    if (to.y > from.y + row) {
+        PadTap(Engine::PAD_Up);
+    } else if (to.y < from.y - row) {
+        PadTap(Engine::PAD_Down);
+    } else {
+        PadTap(to.x > from.x ? Engine::PAD_Right : Engine::PAD_Left);
+    }
+    return false;
+}
+
+void RoadDriver::PadTap(int button) {
+    pending.push_back({0, MakeEvent(eAction::PadDown, button)});
+    pending.push_back({1, MakeEvent(eAction::PadUp, button)});
+    pad_wait = 3;
+}
 
 bool RoadDriver::Click(const std::string& name) {
     const Engine::cUIElementBase* element = Element(name);

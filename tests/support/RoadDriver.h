@@ -6,6 +6,11 @@
 // watches the end state's cutscene and, back in the main menu, opens the
 // level selection again and closes the window.
 //
+// With a pad (PlaythroughBot::Device::Pad) the same road is taken through a
+// game controller's events alone: the pad is plugged in at the start, Start
+// passes the splash screens, the d-pad walks the menus' focus to the button
+// wanted and A presses it, and the bot plays with the sticks and a trigger.
+//
 // Each frame, before the game's input step, it reads the game (the state
 // manager's current state, the GUI's elements and the level manager) and
 // pushes SDL events; it never writes the game. What it saw on the way is
@@ -32,6 +37,9 @@ public:
         std::vector<bool> offered;
     };
 
+    explicit RoadDriver(PlaythroughBot::Device device = PlaythroughBot::Device::KeysAndMouse)
+        : bot(PlaythroughBot::Tuning{}, device), device(device) {}
+
     // One frame; dt is the frame's step and frame its number from 1.
     void Step(float dt, unsigned frame);
 
@@ -56,11 +64,20 @@ private:
     void Play(float dt);
     void ReadLevelChoice();
     void ReadRanks();
-    // Clicks the named element over the next three frames (move, press, release); false when it is not there.
+    // Clicks the named element over the next three frames (move, press, release), or with a pad
+    // steers the focus to it and presses A; true once the click or the press is on its way.
+    bool Choose(const std::string& name);
     bool Click(const std::string& name);
+    bool PadChoose(const std::string& name);
+    // A pad button pressed in this frame and let go in the next.
+    void PadTap(int button);
     void RunPending();
 
     PlaythroughBot bot;
+    PlaythroughBot::Device device;
+    bool pad_plugged = false;
+    // Frames the pad waits for the screen to answer its last press.
+    int pad_wait = 0;
     std::vector<int32_t> visited;
     std::vector<float> seconds_in;
     std::vector<sLevelChoice> choices;

@@ -5,12 +5,14 @@
 // time and the candy, the result lands in the player's folder, Next leads to
 // the end state (there is no Level1 yet) whose closing cutscene plays, and
 // the menu comes back with level 2 open. A second start of the game reads
-// the stored result back.
+// the stored result back. A player with only a game controller takes the
+// same road.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,13 +65,14 @@ int StoredResult() {
     return first ? first->IntAttribute("result", -2) : -2;
 }
 
-TEST(WholeRoad, APlayerWhoHasNeverPlayedGoesFromTheSplashScreensThroughLevel0AndTheEndBackToTheMenu) {
-    if (Engine::IsRandomSeeded()) GTEST_SKIP() << "ctest runs each test in a process of its own";
+// The whole road for a new player, taken with the device given; the checks
+// are the same whichever way the player holds the game.
+void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     ASSERT_EQ(StoredResult(), -2) << "the test starts with no player data";
     TestSupport::GameFolder game;
-    TestSupport::RoadDriver road;
-    const std::vector<std::string> arguments = {"--headless", "--fixed-dt", "0.033", "--seed", "11",
-                                                "--frames",   std::to_string(kFrameLimit)};
+    TestSupport::RoadDriver road(device);
+    const std::vector<std::string> arguments = {"--headless", "--fixed-dt", "0.033",   "--seed",  "11",
+                                                "--frames",   std::to_string(kFrameLimit), "--record", "road.txt"};
     ASSERT_EQ(PlaythroughTests::RunInProcess(game.dir, arguments,
                                              [&road](float dt, unsigned frame) { road.Step(dt, frame); }),
               "");
@@ -82,6 +85,19 @@ TEST(WholeRoad, APlayerWhoHasNeverPlayedGoesFromTheSplashScreensThroughLevel0And
     ASSERT_EQ(road.StatesVisited(), road_taken) << log;
     EXPECT_NEAR(road.SecondsInStates()[5], 25.0f, 1.5f) << "the closing story plays whole";
     ASSERT_TRUE(road.Finished()) << log;
+    if (device == TestSupport::PlaythroughBot::Device::Pad) {
+        // Every event the game received came from the pad, but the window's close at the end and the
+        // move of play's own warp of the pointer to the window's middle.
+        std::istringstream record(game.Read("road.txt"));
+        int pad_events = 0;
+        for (std::string line; std::getline(record, line);) {
+            if (line.empty() || line[0] == '#' || line.find(" close") != std::string::npos) continue;
+            if (line.find(" move 640 360") != std::string::npos) continue;
+            EXPECT_NE(line.find(" pad"), std::string::npos) << "not from the pad: " << line;
+            ++pad_events;
+        }
+        EXPECT_GT(pad_events, 100);
+    }
     ASSERT_EQ(road.LevelChoices().size(), 2u);
     EXPECT_EQ(road.LevelChoices()[0].offered, Offered(1)) << "only level 1 for a new player";
     EXPECT_EQ(road.LevelChoices()[1].offered, Offered(2)) << "a won level 1 opens level 2";
@@ -109,6 +125,18 @@ TEST(WholeRoad, APlayerWhoHasNeverPlayedGoesFromTheSplashScreensThroughLevel0And
     ASSERT_EQ(game.Run("--headless --state MainMenu --frames 10"), 0) << game.Read("out.txt");
     EXPECT_NE(game.Read("Engine.log").find("Main menu: levels 1 to 2 are offered"), std::string::npos)
         << game.Read("Engine.log");
+}
+
+TEST(WholeRoad, APlayerWhoHasNeverPlayedGoesFromTheSplashScreensThroughLevel0AndTheEndBackToTheMenu) {
+    if (Engine::IsRandomSeeded()) GTEST_SKIP() << "ctest runs each test in a process of its own";
+    TakeTheWholeRoad(TestSupport::PlaythroughBot::Device::KeysAndMouse);
+}
+
+// The same road with a game controller alone: Start past the splashes, the
+// d-pad and A through the menus and the results, the sticks and a trigger in play.
+TEST(WholeRoad, APlayerWithOnlyAPadTakesTheSameRoad) {
+    if (Engine::IsRandomSeeded()) GTEST_SKIP() << "ctest runs each test in a process of its own";
+    TakeTheWholeRoad(TestSupport::PlaythroughBot::Device::Pad);
 }
 
 }  // namespace
