@@ -79,14 +79,16 @@ TEST_F(InstalledGameTest, TheInstalledGameFindsItsDataFromAnyFolderAndLogsUnderT
     EXPECT_TRUE(fs::is_empty(dir.File("elsewhere"))) << "nothing is written where the game was started";
 }
 
+// The validators are programs of the system's: a sanitizer run's preloaded runtime stays out of them.
 TEST_F(InstalledGameTest, TheLauncherEntryAndTheSoftwareCentresDescriptionAreValid) {
     const std::string out = dir.File("validate.txt");
-    EXPECT_EQ(Shell("desktop-file-validate '" BRAMBLEBY_SOURCE_DIR "/dist/linux/org.brambleby.Brambleby.desktop' >" +
+    EXPECT_EQ(Shell("env -u LD_PRELOAD desktop-file-validate '" BRAMBLEBY_SOURCE_DIR
+                    "/dist/linux/org.brambleby.Brambleby.desktop' >" +
                     out + " 2>&1"),
               0)
         << ReadFile(out);
     EXPECT_EQ(ReadFile(out), "") << "no warning either";
-    EXPECT_EQ(Shell("appstreamcli validate --no-net '" BRAMBLEBY_SOURCE_DIR
+    EXPECT_EQ(Shell("env -u LD_PRELOAD appstreamcli validate --no-net '" BRAMBLEBY_SOURCE_DIR
                     "/dist/linux/org.brambleby.Brambleby.metainfo.xml' >" +
                     out + " 2>&1"),
               0)
