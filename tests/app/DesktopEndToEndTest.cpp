@@ -33,7 +33,9 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& path) {
 // ---- Installed ------------------------------------------------------------------------
 
 // cmake --install into a prefix of the test's own, then the installed game
-// started headless from a folder that has no GameData.
+// started headless from a folder that has no GameData. CMake and the
+// validators are the system's programs: a sanitizer run's preloaded runtime
+// stays out of them.
 class InstalledGameTest : public ::testing::Test {
 protected:
     static int Shell(const std::string& command) {
@@ -48,8 +50,8 @@ protected:
 };
 
 TEST_F(InstalledGameTest, TheInstalledGameFindsItsDataFromAnyFolderAndLogsUnderTheStateFolder) {
-    ASSERT_EQ(Shell("'" CMAKE_PROGRAM "' --install '" BRAMBLEBY_BINARY_DIR "' --prefix '" + Prefix() + "' >" +
-                    dir.File("install.txt") + " 2>&1"),
+    ASSERT_EQ(Shell("env -u LD_PRELOAD '" CMAKE_PROGRAM "' --install '" BRAMBLEBY_BINARY_DIR "' --prefix '" + Prefix() +
+                    "' >" + dir.File("install.txt") + " 2>&1"),
               0)
         << ReadFile(dir.File("install.txt"));
     for (const char* file : {"bin/brambleby", "share/brambleby/GameData/XML_Game/settings.xml",
@@ -79,7 +81,6 @@ TEST_F(InstalledGameTest, TheInstalledGameFindsItsDataFromAnyFolderAndLogsUnderT
     EXPECT_TRUE(fs::is_empty(dir.File("elsewhere"))) << "nothing is written where the game was started";
 }
 
-// The validators are programs of the system's: a sanitizer run's preloaded runtime stays out of them.
 TEST_F(InstalledGameTest, TheLauncherEntryAndTheSoftwareCentresDescriptionAreValid) {
     const std::string out = dir.File("validate.txt");
     EXPECT_EQ(Shell("env -u LD_PRELOAD desktop-file-validate '" BRAMBLEBY_SOURCE_DIR
