@@ -1,7 +1,14 @@
 // Text through the OpenGL font manager on real pixels.
 
+#include <tinyxml2.h>
+
+#include <sstream>
+#include <string>
+
 #include "engine/render/eClearFlag.h"
 #include "engine/render/eTextFormat.h"
+#include "engine/ui/cGUIManager.h"
+#include "game/data/ContentNames.h"
 #include "tests/engine/render/gl/GLFixture.h"
 
 namespace {
@@ -66,6 +73,39 @@ TEST_F(GLFontManagerTest, DrawingTextLeavesTheRendererStatesAsTheyWere) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "blending stays off by default";
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     renderer->EndFrame();
+}
+
+// Every line of every text and caption of the shipped layouts fits the width
+// of its element in the screens' font on the 1280-pixel-wide picture the
+// layouts are made for, so nothing is cut off at either side.
+TEST_F(GLFontManagerTest, EveryShippedTextFitsItsElementInTheScreensFont) {
+    constexpr float kPictureWidth = 1280.0f;
+    const int32_t font = fonts->CreateSizedFont("helvetica", true, false, Engine::cGUIManager::kScreenTextHeight);
+    ASSERT_GE(font, 0);
+    const Engine::cGLGlyphAtlas* atlas = fonts->Atlas(font);
+    ASSERT_NE(atlas, nullptr);
+    for (std::string_view file : Game::Content::kGuiLayouts) {
+        const std::string path = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/" + std::string(file);
+        tinyxml2::XMLDocument layout;
+        ASSERT_EQ(layout.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS) << path;
+        std::vector<const tinyxml2::XMLElement*> pending{layout.RootElement()};
+        while (!pending.empty()) {
+            const tinyxml2::XMLElement* parent = pending.back();
+            pending.pop_back();
+            for (const auto* e = parent->FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+                pending.push_back(e);
+                const char* text = e->Attribute("text");
+                if (text == nullptr) continue;
+                const float room = e->FloatAttribute("normwidth") * kPictureWidth;
+                std::istringstream lines(text);
+                for (std::string line; std::getline(lines, line);) {
+                    int32_t width = 0;
+                    for (const char c : line) width += atlas->Find(static_cast<unsigned char>(c)).advance;
+                    EXPECT_LE(static_cast<float>(width), room) << file << ": \"" << line << "\"";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
