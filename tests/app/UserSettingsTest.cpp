@@ -17,6 +17,7 @@
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
 #include "engine/platform/cWindow.h"
+#include "engine/ui/cGUIManager.h"
 #include "tests/engine/audio/MixingDesk.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +39,8 @@ protected:
         Engine::InstallSoundManager(std::make_unique<MixingDesk>(sounds, volume, muted));
     }
     void TearDown() override {
+        // The mute button's look went through the GUI manager: it goes before the services it listens to.
+        Engine::cGUIManager::Destroy();
         Engine::DestroySoundManager();
         cUserSettings::Destroy();
         Engine::cWindow::Destroy();
