@@ -12,14 +12,6 @@
 
 namespace Game {
 
-namespace {
-
-// The present mode of the engine configuration that waits for the retrace or not.
-constexpr std::int32_t kPresentWithVSync = 0;
-constexpr std::int32_t kPresentAtOnce = 1;
-
-}  // namespace
-
 void ShowMuteState(const std::string& button) {
     const Engine::iSoundManager* sound = Engine::GetSoundManager();
     const bool muted = sound != nullptr && sound->IsMuted();
@@ -54,7 +46,7 @@ void ShowVSyncState(const std::string& button) {
 
 void ToggleVSync(const std::string& button) {
     const bool on = !cUserSettings::Instance().Options().vsync;
-    Engine::cEngineSettings::Instance().config.present_mode = on ? kPresentWithVSync : kPresentAtOnce;
+    Engine::cEngineSettings::Instance().config.present_mode = on ? Engine::kPresentWithVSync : Engine::kPresentAtOnce;
     const bool applied = Engine::ApplyPresentMode();
     Engine::LogEngine(std::string("Options: vsync ") + (on ? "on" : "off") +
                       (applied ? "" : " (the driver keeps its own swap interval)"));

@@ -170,7 +170,8 @@ bool cApplication::OpenWindow(const Engine::WindowDesc& desc) {
 Engine::EngineConfig cApplication::StoreEngineConfig() {
     Engine::EngineConfig config;
     config.renderer_kind = 1;
-    config.present_mode = cUserSettings::Instance().Options().vsync ? 0 : 1;
+    const bool vsync = cUserSettings::Instance().Options().vsync;
+    config.present_mode = vsync ? Engine::kPresentWithVSync : Engine::kPresentAtOnce;
     config.renderer_flag = true;
     config.sound_kind = 1;
     Engine::cEngineSettings::Instance().config = config;

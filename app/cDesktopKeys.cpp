@@ -13,13 +13,17 @@
 #include "engine/render/gl/DeviceLayer.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cSceneRenderer.h"
+#include "engine/ui/cGUIManager.h"
 
 namespace Game {
 
 namespace {
 
+// In the screens' font, so that a handheld's small screen reads it too.
 void SetNoticeText(const std::string& text) {
-    if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->SetNotice(text);
+    if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) {
+        scene->SetNotice(text, Engine::cGUIManager::Instance().ScreenFont());
+    }
 }
 
 }  // namespace
@@ -58,7 +62,9 @@ std::string cDesktopKeys::ScreenshotPath(const std::string& folder) {
     const std::string stem = folder + "/Brambleby-" + stamp;
     std::string path = stem + ".png";
     std::error_code ignored;
-    for (int copy = 2; std::filesystem::exists(path, ignored); ++copy) path = stem + "-" + std::to_string(copy) + ".png";
+    for (int copy = 2; std::filesystem::exists(path, ignored); ++copy) {
+        path = stem + "-" + std::to_string(copy) + ".png";
+    }
     return path;
 }
 

@@ -6,8 +6,9 @@
 // (Exit, and Unload and destruction unless a restart follows). Each frame
 // reads the counter, steps the input with dt, updates the active state,
 // renders every active state, updates the sound listener, handles the
-// desktop keys (full screen, screenshot) and the developer keys, reads the idle timer and measures its own duration, which becomes the next frame's dt: no
-// cap, no sleep, no fixed step unless a test asks for one.
+// desktop keys (full screen, screenshot) and the developer keys, reads the
+// idle timer and measures its own duration, which becomes the next frame's
+// dt: no cap, no sleep, no fixed step unless a test asks for one.
 
 #include <functional>  // InputStep
 #include <optional>

@@ -43,7 +43,7 @@ std::optional<unsigned> SideAttribute(const tinyxml2::XMLElement& element, const
     std::istringstream stream(text);
     stream.imbue(std::locale::classic());
     long long side = 0;
-    if (stream >> side && side >= 1 && static_cast<unsigned long long>(side) <= kMaxWindowSide) {
+    if (stream >> side && side >= 0 && side <= kMaxWindowSide && IsSaneSide(static_cast<unsigned>(side))) {
         return static_cast<unsigned>(side);
     }
     LogLeftOut(file, name, text, "a window side of 1 to 16384 pixels");

@@ -3,11 +3,12 @@
 //
 // Every line belongs to a category, and each category has its own file named
 // by the category followed by ".log" in the log folder, the working directory
-// unless SetFolder moved it ("Engine" writes Engine.log). A category's file is truncated at its first line of the run, so
-// each run starts afresh, and every line is flushed at once so the file stays
-// complete even when the process ends abnormally. Lines carry no time stamp,
-// level or prefix: callers write the whole text. A file that cannot be created
-// loses its lines silently; logging never fails its caller.
+// unless SetFolder moved it ("Engine" writes Engine.log). A category's file is
+// truncated at its first line of the run, so each run starts afresh, and
+// every line is flushed at once so the file stays complete even when the
+// process ends abnormally. Lines carry no time stamp, level or prefix: callers
+// write the whole text. A file that cannot be created loses its lines
+// silently; logging never fails its caller.
 
 #include <fstream>  // std::ofstream per category file
 #include <map>

@@ -47,7 +47,15 @@ enum ePadButton : int {
 // The buttons a pad reports itself; the triggers come as axes.
 inline constexpr int kPadDeviceButtonCount = PAD_LeftTrigger;
 
-enum ePadAxis : int { PAD_LeftX, PAD_LeftY, PAD_RightX, PAD_RightY, PAD_LeftTriggerAxis, PAD_RightTriggerAxis, kPadAxisCount };
+enum ePadAxis : int {
+    PAD_LeftX,
+    PAD_LeftY,
+    PAD_RightX,
+    PAD_RightY,
+    PAD_LeftTriggerAxis,
+    PAD_RightTriggerAxis,
+    kPadAxisCount
+};
 
 class cGamepadState : public Singleton<cGamepadState> {
 public:

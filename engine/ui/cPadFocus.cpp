@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
@@ -152,24 +153,26 @@ void cPadFocus::Move(eDirection direction) {
 }
 
 void cPadFocus::Click() {
-    cUIButton* button = Focused();
-    if (button == nullptr) return;
-    button->OnPress();
-    if (!button->onClick) return;
-    button->onClick(button);
-    if (iSoundManager* sounds = GetSoundManager()) sounds->Play(cGUIManager::kClickSound, false, 1.0f);
+    if (cUIButton* button = Focused()) Press(*button);
 }
 
 void cPadFocus::Back() {
     for (cUIButton* button : Candidates()) {
         for (const char* caption : kBackCaptions) {
-            if (button->Text() != caption || !button->onClick) continue;
-            button->OnPress();
-            button->onClick(button);
-            if (iSoundManager* sounds = GetSoundManager()) sounds->Play(cGUIManager::kClickSound, false, 1.0f);
-            return;
+            if (button->Text() == caption && button->onClick) {
+                Press(*button);
+                return;
+            }
         }
     }
+}
+
+// As a mouse click does: the pressed look, the callback, then its sound.
+void cPadFocus::Press(cUIButton& button) {
+    button.OnPress();
+    if (!button.onClick) return;
+    button.onClick(&button);
+    if (iSoundManager* sounds = GetSoundManager()) sounds->Play(cGUIManager::kClickSound, false, 1.0f);
 }
 
 // ---- Candidates and their order -----------------------------------------------------------
@@ -220,16 +223,14 @@ cUIButton* cPadFocus::Nearest(const cUIButton& from, eDirection direction) const
     const UIVector2 origin = from.GetScreenPosition();
     const float row = kRowTolerance * from.PixelHeight();
     // The nearest row that way: the least distance up or down beyond the row's own.
-    float row_y = 0.0f;
-    bool found = false;
+    float nearest = std::numeric_limits<float>::max();
     for (const cUIButton* button : candidates) {
         const float dy = button->GetScreenPosition().y - origin.y;
         const float ahead = direction == Up ? dy : -dy;
-        if (ahead <= row) continue;
-        if (!found || ahead < (direction == Up ? row_y - origin.y : origin.y - row_y)) row_y = origin.y + dy;
-        found = true;
+        if (ahead > row) nearest = std::min(nearest, ahead);
     }
-    if (!found) return nullptr;
+    if (nearest == std::numeric_limits<float>::max()) return nullptr;
+    const float row_y = origin.y + (direction == Up ? nearest : -nearest);
     cUIButton* best = nullptr;
     for (cUIButton* button : candidates) {
         const UIVector2 p = button->GetScreenPosition();

@@ -77,6 +77,7 @@ public:
 private:
     void Show();
     void FindNewHome();
+    void Press(cUIButton& button);
     bool IsCandidate(const cUIButton& button) const;
     cUIButton* Nearest(const cUIButton& from, eDirection direction) const;
     void FocusOn(cUIButton* button);

@@ -12,8 +12,8 @@ namespace Game {
 
 namespace {
 
-// A caption's width in pixels: a bold 15-pixel font takes about nine a letter.
-constexpr float kPixelsPerLetter = 9.0f;
+// A caption's width in pixels: the screens' bold font takes at most about 0.6 of its line a letter.
+constexpr float kPixelsPerLetter = 0.6f * static_cast<float>(Engine::cGUIManager::kScreenTextHeight);
 constexpr float kCaptionPadding = 8.0f;
 // Between a glyph and its caption, and between two hints, as shares of the picture's height.
 constexpr float kInnerGap = 0.006f;

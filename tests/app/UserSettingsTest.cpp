@@ -228,9 +228,9 @@ TEST_F(UserSettingsTest, TheOptionActionsRememberWhatTheyChange) {
     EXPECT_EQ(PlayerAttribute("Mute"), "true");
     ToggleVSync("no such button");
     EXPECT_EQ(PlayerAttribute("VSync"), "false");
-    EXPECT_EQ(Engine::cEngineSettings::Instance().config.present_mode, 1) << "presents at once without vsync";
+    EXPECT_EQ(Engine::cEngineSettings::Instance().config.present_mode, Engine::kPresentAtOnce);
     ToggleVSync("no such button");
-    EXPECT_EQ(Engine::cEngineSettings::Instance().config.present_mode, 0);
+    EXPECT_EQ(Engine::cEngineSettings::Instance().config.present_mode, Engine::kPresentWithVSync);
     ChooseMusicVolume(0.3f);
     EXPECT_EQ(PlayerAttribute("MusicVolume"), "0.3");
     ToggleFullscreen();

@@ -318,9 +318,10 @@ bool cGLRenderer::CreateDevice() {
 }
 
 bool cGLRenderer::ApplySwapInterval() const {
-    // Mode 1 presents at once; anything else waits for the vertical retrace.
+    // Anything but presenting at once waits for the vertical retrace.
     // A driver without swap control (Xvfb) refuses, which changes nothing.
-    return SDL_GL_SetSwapInterval(cEngineSettings::Instance().config.present_mode == 1 ? 0 : 1) == 0;
+    const bool at_once = cEngineSettings::Instance().config.present_mode == kPresentAtOnce;
+    return SDL_GL_SetSwapInterval(at_once ? 0 : 1) == 0;
 }
 
 void cGLRenderer::ApplyBlendFunction() const {

@@ -407,9 +407,10 @@ void cSceneRenderer::DrawNotice() {
     const float top = window_height - main.top - kNoticeMargin;
     const Vector4 band{main.left, top - kNoticeHeight, main.right, top};
     const uint32_t format = TF_Center | TF_VCenter | TF_SingleLine;
-    const Vector4 shadow{band.x + kNoticeShadow, band.y - kNoticeShadow, band.z + kNoticeShadow, band.w - kNoticeShadow};
-    fonts->DrawTextInRect(notice, shadow, format, kNoticeShadowColour, cFontGfxCmp::kDefaultFont);
-    fonts->DrawTextInRect(notice, band, format, kNoticeColour, cFontGfxCmp::kDefaultFont);
+    const Vector4 shadow{band.x + kNoticeShadow, band.y - kNoticeShadow, band.z + kNoticeShadow,
+                         band.w - kNoticeShadow};
+    fonts->DrawTextInRect(notice, shadow, format, kNoticeShadowColour, notice_font);
+    fonts->DrawTextInRect(notice, band, format, kNoticeColour, notice_font);
 }
 
 }  // namespace Engine

@@ -74,7 +74,7 @@ public:
     static constexpr float kSkyBoxHalf = 550.0f;
     // The notice's band: its distance from the top, its height and its shadow's offset in pixels.
     static constexpr float kNoticeMargin = 16.0f;
-    static constexpr float kNoticeHeight = 32.0f;
+    static constexpr float kNoticeHeight = 36.0f;
     static constexpr float kNoticeShadow = 2.0f;
     static constexpr ColorRGBA kNoticeColour{1.0f, 0.94f, 0.78f, 1.0f};
     static constexpr ColorRGBA kNoticeShadowColour{0.0f, 0.0f, 0.05f, 0.85f};
@@ -126,9 +126,13 @@ public:
     void SetParticleDrawer(iParticleDrawer* drawer) { particles = drawer; }
     iParticleDrawer* ParticleDrawer() const { return particles; }
 
-    // A line drawn over everything at the top of the picture, for messages
-    // that outlive a state's GUI (a screenshot was saved); empty for none.
-    void SetNotice(const std::string& text) { notice = text; }
+    // A line drawn over everything at the top of the picture with the font
+    // manager's font, for messages that outlive a state's GUI (a screenshot
+    // was saved); empty for none.
+    void SetNotice(const std::string& text, int32_t font) {
+        notice = text;
+        notice_font = font;
+    }
     const std::string& Notice() const { return notice; }
 
     // Advances every animated sprite, then every animated model.
@@ -186,6 +190,7 @@ private:
     iGPUProgram* guiShader = nullptr;
     bool owns_gui_shader = false;
     std::string notice;
+    int32_t notice_font = 0;
 };
 
 }  // namespace Engine

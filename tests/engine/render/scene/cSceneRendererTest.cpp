@@ -19,6 +19,7 @@
 #include "engine/render/ProjectionMatrices.h"
 #include "engine/render/cNullHardwareBufferManager.h"
 #include "engine/render/cNullRenderer.h"
+#include "engine/render/cRenderSystem.h"
 #include "engine/render/eMatrixMode.h"
 #include "engine/render/eRenderStateId.h"
 #include "engine/render/iFontManager.h"
@@ -91,8 +92,8 @@ public:
     explicit cTextLog(std::vector<std::string>& sink) : draws(sink) {}
     int32_t CreateFont(const std::string&, bool, bool) override { return 0; }
     int32_t CreateSizedFont(const std::string&, bool, bool, int32_t) override { return 0; }
-    void DrawTextInRect(const std::string& text, const Vector4&, uint32_t, const ColorRGBA&, int32_t) override {
-        draws.push_back("text " + text);
+    void DrawTextInRect(const std::string& text, const Vector4&, uint32_t, const ColorRGBA&, int32_t font) override {
+        draws.push_back("text " + text + (font != 0 ? " in font " + std::to_string(font) : ""));
     }
     void DrawTextAt(const std::string& text, int32_t, int32_t, const ColorRGBA&, int32_t) override {
         draws.push_back("text " + text);
@@ -505,6 +506,22 @@ TEST_F(SceneRendererTest, TextsDrawAfterTheSpritesOfTheirLayer) {
     texts[0]->Release();
     EXPECT_EQ(scene->TextCount(1), 1u);
     for (auto& text : texts) text->Release();
+}
+
+// A notice draws over every layer, with its shadow first, in the font it was given, until it is cleared.
+TEST_F(SceneRendererTest, ANoticeDrawsOverEveryLayerInItsFontUntilCleared) {
+    const uint32_t a = MakeSheet("a");
+    cRenderSystem::Instance().InstallFontManager(std::make_unique<cTextLog>(renderer.draws));
+    AddSprite("a", 10);
+    scene->SetNotice("Screenshot saved", 2);
+    scene->RenderFrame();
+    EXPECT_EQ(renderer.draws, (std::vector<std::string>{"sprite " + std::to_string(a), "text Screenshot saved in font 2",
+                                                        "text Screenshot saved in font 2"}));
+    renderer.draws.clear();
+    scene->SetNotice("", 2);
+    scene->RenderFrame();
+    EXPECT_EQ(renderer.draws, (std::vector<std::string>{"sprite " + std::to_string(a)}));
+    cRenderSystem::Instance().InstallFontManager(nullptr);
 }
 
 // A registered set steps as far as the same set stepped by hand; an unregistered one stays.
