@@ -185,7 +185,9 @@ bool cApplication::StartRenderer() {
                 Engine::cLog::Instance().Folder() + "Engine.log";
         return false;
     }
-    if (options.screenshot_frame != 0) Engine::RequestScreenshot(options.screenshot_frame, options.screenshot_path);
+    for (const cLaunchOptions::Screenshot& screenshot : options.screenshots) {
+        Engine::RequestScreenshot(screenshot.frame, screenshot.path);
+    }
     Engine::cSceneRenderer& scene =
         Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), Engine::CurrentDisplayMode());
     Engine::cParticleManager::Instance().AttachTo(scene);

@@ -32,11 +32,12 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
             continue;
         }
         if (option == "--screenshot") {
-            if (i + 2 >= arguments.size() || !ParseWhole(arguments[i + 1], screenshot_frame) || screenshot_frame == 0) {
+            unsigned frame = 0;
+            if (i + 2 >= arguments.size() || !ParseWhole(arguments[i + 1], frame) || frame == 0) {
                 error = "option --screenshot needs a frame number from 1 and a file name";
                 return false;
             }
-            screenshot_path = arguments[i + 2];
+            screenshots.push_back({frame, arguments[i + 2]});
             i += 2;
             continue;
         }
@@ -46,8 +47,7 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
                 return false;
             }
             preview_level = arguments[i + 1];
-            screenshot_frame = kPreviewFrame;
-            screenshot_path = arguments[i + 2];
+            screenshots.push_back({kPreviewFrame, arguments[i + 2]});
             frames = kPreviewFrame;
             i += 2;
             continue;
@@ -89,9 +89,12 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
 }
 
 void cLaunchOptions::ResolveFilesFrom(const std::string& working_directory) {
-    for (std::string* file : {&input_path, &record_path, &screenshot_path}) {
-        if (!file->empty() && (*file)[0] != '/') *file = (std::filesystem::path(working_directory) / *file).string();
-    }
+    const auto resolve = [&](std::string& file) {
+        if (!file.empty() && file[0] != '/') file = (std::filesystem::path(working_directory) / file).string();
+    };
+    resolve(input_path);
+    resolve(record_path);
+    for (Screenshot& screenshot : screenshots) resolve(screenshot.path);
 }
 
 const char* cLaunchOptions::Usage() {

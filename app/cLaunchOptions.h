@@ -10,7 +10,8 @@
 //   --record FILE   writes the run's input to FILE in the --input format, headed by the
 //                   options that replay it; without --fixed-dt the run steps 1/60 s per frame
 //   --crash-test    after start-up, fault as the console's "crash" command does (crash report, exit 139)
-//   --screenshot N FILE  write the N-th presented frame (from 1) as a PNG file (OpenGL renderer only)
+//   --screenshot N FILE  write the N-th presented frame (from 1) as a PNG file (OpenGL renderer only);
+//                   repeated, several frames of one run
 //   --state NAME    start in the named state ("Sandbox2", "MainMenu", ...) instead of the developer settings' one
 //   --level-preview LEVEL FILE  a tool, not the game: shows the level file LEVEL whole from above, as the
 //                   level selection previews it, writes that picture to FILE as a PNG and quits
@@ -40,8 +41,11 @@ public:
     std::string input_path;
     std::string record_path;  // empty: nothing is recorded
     bool crash_test = false;
-    unsigned screenshot_frame = 0;  // 0: no screenshot
-    std::string screenshot_path;
+    struct Screenshot {
+        unsigned frame = 0;  // from 1
+        std::string path;
+    };
+    std::vector<Screenshot> screenshots;
     std::string state_name;  // empty: the developer settings decide
     // The level a preview run shows (empty: the run is the game); the picture is the frame below.
     std::string preview_level;

@@ -51,6 +51,7 @@
 #include "game/entities/cGameFactory.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ std::vector<std::string>& Failures() {
 class cLevelWorld {
 public:
     explicit cLevelWorld(Engine::eDeviceLayer layer) {
-        std::filesystem::create_directory_symlink(std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData",
+        std::filesystem::create_directory_symlink(std::filesystem::path(TestSupport::SourceDir()) / "GameData",
                                                   dir.Path() / "GameData");
         ready = Engine::CreateDeviceLayer(layer);
         if (!ready) return;

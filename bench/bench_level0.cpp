@@ -25,6 +25,7 @@
 #include "game/states/cGameStateFactory.h"
 #include "tests/support/PlaythroughBot.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void PushKey(Engine::cInputScript::eAction action, int key) {
 // One run of Level0 with the bot at the keys, until the win or frame_limit.
 sRunFigures PlayLevel0(bool headless, unsigned frame_limit, std::string& error) {
     TestSupport::TempDir dir;
-    std::filesystem::create_directory_symlink(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData", dir.Path() / "GameData");
+    std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData", dir.Path() / "GameData");
     TestSupport::ScopedWorkingDirectory here(dir.Path());
     std::vector<std::string> arguments = {"--state", "Prototype1", "--fixed-dt", "0.033", "--seed", "11",
                                           "--frames", std::to_string(frame_limit)};

@@ -24,6 +24,7 @@
 #include "game/states/cGameStateFactory.h"
 #include "tests/support/RoadDriver.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ double ThreadCpuSeconds() {
 // A working folder that sees the shipped GameData.
 struct sGameFolder {
     sGameFolder() {
-        std::filesystem::create_directory_symlink(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData",
+        std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData",
                                                   dir.Path() / "GameData");
     }
     TestSupport::TempDir dir;

@@ -45,6 +45,7 @@
 #include "engine/resource/eTextureType.h"
 #include "engine/resource/iGPUProgram.h"
 #include "engine/resource/iShader.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ Scene* MakeScene() {
     resources.InstallMeshManager(std::move(meshes));
     resources.InstallShaderManager(std::make_unique<cGLShaderManager>(*s->renderer));
     resources.InstallMaterialManager(std::make_unique<cMaterialManager>());
-    const std::string shaders_dir = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+    const std::string shaders_dir = TestSupport::SourceDir() + "/GameData/Shaders/";
     s->scene = std::make_unique<cSceneRenderer>(*s->renderer);
     // The renderer looks for the GUI program under the working directory; the bench runs from anywhere.
     iGPUProgram* gui = resources.ShaderManager()->CreateShaderProgram("gui_blend.shader", shaders_dir, "GUIVSMain",

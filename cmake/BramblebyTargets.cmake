@@ -7,9 +7,9 @@
 #
 # brambleby_test(<target> [DEPS <targets...>])
 #   A GoogleTest executable of every .cpp in the calling folder, registered
-#   with CTest test by test and run from the build folder, with the variables
-#   of BRAMBLEBY_TEST_ENVIRONMENT when a special build sets it. A folder
-#   without tests adds nothing.
+#   with CTest test by test, labelled with the program's name and run from the
+#   build folder, with the variables of BRAMBLEBY_TEST_ENVIRONMENT when a
+#   special build sets it. A folder without tests adds nothing.
 
 include(GoogleTest)
 
@@ -37,14 +37,14 @@ function(brambleby_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support private_player_folders GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${target} PRIVATE
-    BRAMBLEBY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set(test_properties)
+  # Each test is labelled with its program, so CTest's closing label summary
+  # tells how long each group took.
+  set(test_properties LABELS ${target})
   if(BRAMBLEBY_TEST_ENVIRONMENT)
-    set(test_properties PROPERTIES ENVIRONMENT "${BRAMBLEBY_TEST_ENVIRONMENT}")
+    list(APPEND test_properties ENVIRONMENT "${BRAMBLEBY_TEST_ENVIRONMENT}")
   endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     DISCOVERY_TIMEOUT 30
-    ${test_properties})
+    PROPERTIES ${test_properties})
 endfunction()

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/GameFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ protected:
 };
 
 TEST_F(InstalledGameTest, TheInstalledGameFindsItsDataFromAnyFolderAndLogsUnderTheStateFolder) {
-    ASSERT_EQ(Shell("env -u LD_PRELOAD '" CMAKE_PROGRAM "' --install '" BRAMBLEBY_BINARY_DIR "' --prefix '" + Prefix() +
+    ASSERT_EQ(Shell("env -u LD_PRELOAD '" + TestSupport::CMakeProgram() + "' --install '" + TestSupport::BinaryDir() +
+                    "' --prefix '" + Prefix() +
                     "' >" + dir.File("install.txt") + " 2>&1"),
               0)
         << ReadFile(dir.File("install.txt"));
@@ -83,13 +85,13 @@ TEST_F(InstalledGameTest, TheInstalledGameFindsItsDataFromAnyFolderAndLogsUnderT
 
 TEST_F(InstalledGameTest, TheLauncherEntryAndTheSoftwareCentresDescriptionAreValid) {
     const std::string out = dir.File("validate.txt");
-    EXPECT_EQ(Shell("env -u LD_PRELOAD desktop-file-validate '" BRAMBLEBY_SOURCE_DIR
+    EXPECT_EQ(Shell("env -u LD_PRELOAD desktop-file-validate '" + TestSupport::SourceDir() +
                     "/dist/linux/org.brambleby.Brambleby.desktop' >" +
                     out + " 2>&1"),
               0)
         << ReadFile(out);
     EXPECT_EQ(ReadFile(out), "") << "no warning either";
-    EXPECT_EQ(Shell("env -u LD_PRELOAD appstreamcli validate --no-net '" BRAMBLEBY_SOURCE_DIR
+    EXPECT_EQ(Shell("env -u LD_PRELOAD appstreamcli validate --no-net '" + TestSupport::SourceDir() +
                     "/dist/linux/org.brambleby.Brambleby.metainfo.xml' >" +
                     out + " 2>&1"),
               0)
@@ -149,9 +151,9 @@ TEST_F(RememberedOptionsTest, ABrokenSettingsFileOfThePlayersFallsBackToTheShipp
 
 TEST(ScreenshotKey, F12KeepsAPictureOfTheWindowsSizeInThePicturesFolder) {
     TestSupport::GameFolder game;
-    game.dir.Write("f12.txt", "20 keydown 0x7B\n21 keyup 0x7B\n");
+    game.dir.Write("f12.txt", "3 keydown 0x7B\n4 keyup 0x7B\n");
     const std::string pictures = game.dir.File("pictures");
-    const int status = game.Run("--state MainMenu --fixed-dt 0.033 --frames 30 --input f12.txt",
+    const int status = game.Run("--state MainMenu --fixed-dt 0.033 --frames 6 --input f12.txt",
                                 "env XDG_PICTURES_DIR='" + pictures + "' XDG_CONFIG_HOME='" +
                                     game.dir.File("config") + "'");
     const std::string log = game.Read("Engine.log");

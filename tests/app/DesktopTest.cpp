@@ -98,7 +98,8 @@ TEST(LaunchOptions, RelativeFilesBecomeAbsoluteFromWhereTheGameWasStarted) {
     options.ResolveFilesFrom("/home/player/work");
     EXPECT_EQ(options.input_path, "/home/player/work/run.txt");
     EXPECT_EQ(options.record_path, "/tmp/rec.txt");
-    EXPECT_EQ(options.screenshot_path, "/home/player/work/shots/a.png");
+    ASSERT_EQ(options.screenshots.size(), 1u);
+    EXPECT_EQ(options.screenshots[0].path, "/home/player/work/shots/a.png");
     cLaunchOptions none;
     none.ResolveFilesFrom("/home/player/work");
     EXPECT_EQ(none.input_path, "") << "no file stays no file";

@@ -13,6 +13,7 @@
 
 #include "app/cLaunchOptions.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ struct ChildResult {
 class DiagnosticsEndToEndTest : public ::testing::Test {
 protected:
     DiagnosticsEndToEndTest() {
-        std::filesystem::create_directory_symlink(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData",
+        std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData",
                                                   dir.Path() / "GameData");
     }
 
     // Runs the game in the test folder without a shell between, so that an
     // exit with 139 and a death by SIGSEGV stay apart.
     ChildResult Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), BRAMBLEBY_EXE);
+        arguments.insert(arguments.begin(), TestSupport::GameExecutable());
         std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_F(DiagnosticsEndToEndTest, CrashTestExitsWith139AndLeavesTheReportBesideTheExecutable) {
-    const std::string dump = std::string(BRAMBLEBY_EXE) + ".dmp";
+    const std::string dump = TestSupport::GameExecutable() + ".dmp";
     std::filesystem::remove(dump);
 
     const ChildResult result = Run({"--headless", "--crash-test"});

@@ -47,14 +47,32 @@ TEST(LaunchOptions, RefusesBadInput) {
     }
 }
 
+// One run can keep several of its frames, each in its own file.
+TEST(LaunchOptions, ScreenshotsRepeatForSeveralFramesOfOneRun) {
+    cLaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(options.Parse({"--screenshot", "5", "early.png", "--screenshot", "150", "late.png"}, error)) << error;
+    ASSERT_EQ(options.screenshots.size(), 2u);
+    EXPECT_EQ(options.screenshots[0].frame, 5u);
+    EXPECT_EQ(options.screenshots[0].path, "early.png");
+    EXPECT_EQ(options.screenshots[1].frame, 150u);
+    EXPECT_EQ(options.screenshots[1].path, "late.png");
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--screenshot", "0", "a.png"}, {"--screenshot", "3"}, {"--screenshot", "x", "a.png"}}) {
+        cLaunchOptions refused;
+        EXPECT_FALSE(refused.Parse(bad, error)) << bad[1];
+    }
+}
+
 // A preview run is a tool: it shows the level, keeps one frame as a picture and quits.
 TEST(LaunchOptions, ALevelPreviewSavesOneFrameAndQuits) {
     cLaunchOptions options;
     std::string error;
     ASSERT_TRUE(options.Parse({"--level-preview", "Level3", "shots/level3.png"}, error)) << error;
     EXPECT_EQ(options.preview_level, "Level3");
-    EXPECT_EQ(options.screenshot_path, "shots/level3.png");
-    EXPECT_EQ(options.screenshot_frame, cLaunchOptions::kPreviewFrame);
+    ASSERT_EQ(options.screenshots.size(), 1u);
+    EXPECT_EQ(options.screenshots[0].path, "shots/level3.png");
+    EXPECT_EQ(options.screenshots[0].frame, cLaunchOptions::kPreviewFrame);
     EXPECT_EQ(options.frames, cLaunchOptions::kPreviewFrame) << "the frame kept is the last one run";
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/cWindow.h"
 #include "game/data/cGameData.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(DevSettingsTest, DeveloperModeIsOffUnlessTheFileSaysTrue) {
 }
 
 TEST_F(DevSettingsTest, TheShippedFilesAreUsable) {
-    const std::string data = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/";
+    const std::string data = TestSupport::SourceDir() + "/GameData/XML_Game/";
     unsigned w = 0, h = 0;
     bool fs = true;
     EXPECT_TRUE(ReadSettings(w, h, fs, data + "settings.xml"));

@@ -20,6 +20,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "tests/engine/audio/MixingDesk.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(UserSettingsTest, WithoutAPlayersFileTheShippedValuesStand) {
 }
 
 TEST_F(UserSettingsTest, TheShippedFileWaitsForTheRetracePausesOnAFocusLossAndKeepsTheSound) {
-    cUserSettings::Instance().Load(BRAMBLEBY_SOURCE_DIR "/GameData/XML_Game/settings.xml", player);
+    cUserSettings::Instance().Load(TestSupport::SourceDir() + "/GameData/XML_Game/settings.xml", player);
     const PlayerOptions& options = cUserSettings::Instance().Options();
     EXPECT_TRUE(options.vsync);
     EXPECT_TRUE(options.pause_on_focus_loss);

@@ -1,8 +1,6 @@
 #pragma once
 // GameFolder: a temporary folder that sees the shipped GameData, where the
-// real executable is started the way a test tool starts it. Header-only:
-// BRAMBLEBY_EXE and BRAMBLEBY_SOURCE_DIR come from the test target that
-// includes it.
+// real executable is started the way a test tool starts it.
 
 #include <sys/wait.h>  // WIFEXITED, WEXITSTATUS of std::system's status
 
@@ -11,13 +9,14 @@
 #include <string>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace TestSupport {
 
 class GameFolder {
 public:
     GameFolder() {
-        std::filesystem::create_directory_symlink(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData",
+        std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData",
                                                   dir.Path() / "GameData");
     }
 
@@ -26,7 +25,7 @@ public:
     // redirect says; the exit status, or -1 when it did not exit.
     int Run(const std::string& arguments, const std::string& environment = "",
             const std::string& redirect = ">out.txt 2>&1") const {
-        const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " '" + BRAMBLEBY_EXE +
+        const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " '" + TestSupport::GameExecutable() +
                                     "' " + arguments + " " + redirect;
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -7,7 +7,7 @@ CMAKE_EXTRA_ARGS=()
 
 # Debian packages the game, its tests and its tools need.
 REQUIRED_PACKAGES=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config ccache
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libepoxy-dev fonts-liberation2
   libtinyxml2-dev libassimp-dev libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -40,10 +40,33 @@ ensure_packages() {
 # target so that a first build of several minutes is not silent. Compiler
 # errors and warnings come through on standard error as they are.
 build_all() {
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  if [ ! -f "$BUILD_DIR/Makefile" ]; then
     echo "Configuring the build in $BUILD_DIR/ (the first build takes a few minutes)"
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${CMAKE_EXTRA_ARGS[@]}" >/dev/null
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${CMAKE_EXTRA_ARGS[@]}" >/dev/null || return 1
   fi
   cmake --build "$BUILD_DIR" -j2 -- --no-print-directory |
     { grep --line-buffered -E '^\[ *[0-9]+%\] (Building|Linking)' || true; }
+}
+
+# Every test of the build under Xvfb (the rendering tests need a display),
+# two at a time. CTest ends with the time each test program's group took.
+run_tests() {
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 "$@"
+}
+
+# Runs a command and notes under a name how long it took, for
+# print_step_times; the status is the command's own.
+STEP_TIMES=()
+timed_step() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  STEP_TIMES+=("$(printf '%-12s %4d s' "$name:" $((SECONDS - start)))")
+  return $status
+}
+
+print_step_times() {
+  echo "Time taken:"
+  printf '  %s\n' "${STEP_TIMES[@]}"
 }

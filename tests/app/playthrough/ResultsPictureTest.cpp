@@ -48,12 +48,12 @@ protected:
         EXPECT_EQ(status, 0) << game.Read("Engine.log");
         return status == 0 ? Read(file) : nullptr;
     }
-    // The frame's picture from a run in this process, handed a won level.
+    // The frame's picture from a run in this process, handed a won level, at a quarter of a second a frame.
     SDL_Surface* ShotOfAWin(int frame) {
         HandAWonLevel();
         const std::string file = "open.png";
         const std::string error = PlaythroughTests::RunInProcess(
-            game.dir, {"--state", "13", "--fixed-dt", "0.05", "--seed", "3", "--frames",
+            game.dir, {"--state", "13", "--fixed-dt", "0.25", "--seed", "3", "--frames",
                        std::to_string(frame + 2), "--screenshot", std::to_string(frame), file},
             [](float, unsigned) {});
         EXPECT_EQ(error, "");
@@ -86,7 +86,7 @@ TEST_F(ResultsPictureTest, TheClosedCurtainsHideTheRanksAndOpenOnTheBadgeAndTheL
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display to draw on";
     SDL_Surface* closed = ShotWithoutAWin(2);
     if (closed == nullptr) GTEST_SKIP() << "no OpenGL 3.3 here: " << game.Read("Engine.log");
-    SDL_Surface* open = ShotOfAWin(30);
+    SDL_Surface* open = ShotOfAWin(6);
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(open->w, 1280);
     ASSERT_EQ(open->h, 720);

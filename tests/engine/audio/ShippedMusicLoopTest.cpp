@@ -25,10 +25,11 @@
 #include "game/data/SoundNames.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
-const std::filesystem::path kRoot = BRAMBLEBY_SOURCE_DIR;
+const std::filesystem::path kRoot = TestSupport::SourceDir();
 
 // Seconds kept from each end of the track.
 constexpr double kEndSeconds = 0.4;

@@ -26,6 +26,7 @@
 #include "engine/resource/iShaderManager.h"
 #include "tests/engine/particles/ParticleFixture.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(ParticleGLTest, TheGamesParticleProgramPlacesAndFadesTheParticleTheSame) 
     cParticleManager& manager = cParticleManager::Instance();
     manager.Clear();
     cResourceSystem& resources = cResourceSystem::Instance();
-    const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+    const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
     iGPUProgram* program = resources.ShaderManager()->CreateShaderProgram(
         "particle.shader", directory, "ParticleVS", "particle.shader", directory, "ParticlePS");
     ASSERT_NE(program, nullptr);

@@ -17,6 +17,7 @@
 #include "engine/resource/cNullShaderManager.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Engine {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(MaterialCatalogueTest, ReadingTheCatalogueAgainReplacesThePrograms) {
 }
 
 TEST_F(MaterialCatalogueTest, TheShippedCatalogueGivesEveryShaderMaterialACompiledProgram) {
-    std::filesystem::create_directory_symlink(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData", dir.Path() / "GameData");
+    std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData", dir.Path() / "GameData");
     ASSERT_TRUE(LoadMaterialCatalogue("./GameData/XML_Resources/", "MaterialData.xml", materials, &shaders));
     ASSERT_NE(materials.Find("defaultMat"), nullptr);
     EXPECT_EQ(materials.Find("defaultMat")->Program(), nullptr);

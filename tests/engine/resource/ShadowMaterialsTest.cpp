@@ -12,6 +12,7 @@
 #include "engine/resource/cNullShaderManager.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Engine {
 namespace {
@@ -29,7 +30,7 @@ protected:
     cNullRenderer renderer;
     cNullShaderManager shaders{renderer};
     cMaterialManager materials;
-    const std::string shipped = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+    const std::string shipped = TestSupport::SourceDir() + "/GameData/Shaders/";
 };
 
 TEST_F(ShadowMaterialsTest, BothMaterialsGetTheirProgramsWithWorldAndCombinedMatrices) {

@@ -9,6 +9,7 @@
 #include "engine/core/cLog.h"
 #include "game/data/cAchievementStore.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_F(AchievementStoreTest, EaseOvershootsBothEndsAndMeetsThem) {
 }
 
 TEST_F(AchievementStoreTest, ShippedFileListsTenLockedAchievements) {
-    ASSERT_TRUE(Store().Load(Folder("player"), std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/"));
+    ASSERT_TRUE(Store().Load(Folder("player"), TestSupport::SourceDir() + "/GameData/XML_Game/"));
     for (int32_t i = 0; i < 10; ++i) EXPECT_FALSE(Store().IsUnlocked(i)) << i;
     ASSERT_TRUE(Store().Unlock(9));
     EXPECT_EQ(Store().QueuedBanners(), 1u);

@@ -25,6 +25,7 @@
 #include "engine/resource/iShader.h"
 #include "game/data/cModelCatalogue.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
     void SetUp() override {
         GLFixture::SetUp();
         if (IsSkipped()) return;
-        std::filesystem::create_directory_symlink(std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData",
+        std::filesystem::create_directory_symlink(std::filesystem::path(TestSupport::SourceDir()) / "GameData",
                                                   dir.Path() / "GameData");
         textures = std::make_unique<cGLTextureManager>(*renderer);
         meshes = std::make_unique<cMeshManager>(*buffers);

@@ -37,6 +37,7 @@
 #include "game/data/ContentNames.h"
 #include "game/data/cModelCatalogue.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetServices();
-        fs::create_directory_symlink(fs::path(BRAMBLEBY_SOURCE_DIR) / "GameData", dir.Path() / "GameData");
+        fs::create_directory_symlink(fs::path(TestSupport::SourceDir()) / "GameData", dir.Path() / "GameData");
         renderer.Initialise();
     }
 
@@ -398,7 +399,7 @@ std::vector<WrittenFrame> ReadWrittenFrames(const std::string& path) {
 }
 
 TEST(Md2WriterRoundTrip, TheEngineReadsBackWhatTheGeneratorWroteWithinTheFormatsPrecision) {
-    const std::string fixtures = std::string(BRAMBLEBY_SOURCE_DIR) + "/tests/game/data/fixtures/";
+    const std::string fixtures = TestSupport::SourceDir() + "/tests/game/data/fixtures/";
     const std::vector<WrittenFrame> written = ReadWrittenFrames(fixtures + "roundtrip.txt");
     ASSERT_EQ(written.size(), 5u);
     Md2Model model;

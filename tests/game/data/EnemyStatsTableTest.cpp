@@ -10,6 +10,7 @@
 #include "engine/core/cLog.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(EnemyStatsTableTest, UnreadableFileEmptiesTheTableAndIsLogged) {
 
 // Every kind the game sets up has a record in the shipped table, since there is no fallback record.
 TEST_F(EnemyStatsTableTest, ShippedTableHoldsEveryKindTheGameLooksUp) {
-    const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/GameStats/";
+    const std::string directory = TestSupport::SourceDir() + "/GameData/XML_Game/GameStats/";
     ASSERT_TRUE(cEnemyStatsTable::Instance().Load(directory, cEnemyStatsTable::kFileName));
     for (const char* name : {"DollEnemy", "DollEnemyFast", "DollEnemyHP", "BombEnemy", "ChaserEnemy", "ShieldEnemy",
                              "TeleportEnemy", "WitchEnemy", "MukEnemy", "Destructable", "SpikeTrap", "AttackTrap"}) {
@@ -124,7 +125,7 @@ TEST_F(EnemyStatsTableTest, ShippedTableHoldsEveryKindTheGameLooksUp) {
 // One number of a shipped single-element tuning file, as written.
 float ShippedTuning(const std::string& file, const char* element, const char* attribute) {
     tinyxml2::XMLDocument document;
-    const std::string path = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/" + file;
+    const std::string path = TestSupport::SourceDir() + "/GameData/XML_Game/" + file;
     EXPECT_EQ(document.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS) << path;
     const tinyxml2::XMLElement* root = document.FirstChildElement(element);
     EXPECT_NE(root, nullptr) << path;
@@ -140,7 +141,7 @@ TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndDieToAFewHi
     const float slash_power = ShippedTuning("Stroke.xml", "Stroke", "FollowerAttackPower");
     ASSERT_GT(kid_health, 0.0f);
     ASSERT_GT(slash_power, 0.0f);
-    const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/GameStats/";
+    const std::string directory = TestSupport::SourceDir() + "/GameData/XML_Game/GameStats/";
     ASSERT_TRUE(cEnemyStatsTable::Instance().Load(directory, cEnemyStatsTable::kFileName));
     struct Case {
         const char* name;

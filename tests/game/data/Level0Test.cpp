@@ -54,6 +54,7 @@
 #include "game/entities/cSpawnEnemy.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 namespace {
@@ -293,7 +294,7 @@ float PathLeftAfter(const Survey& survey, const Rect& r) {
 class Level0Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directory_symlink(fs::path(BRAMBLEBY_SOURCE_DIR) / "GameData", dir.Path() / "GameData");
+        fs::create_directory_symlink(fs::path(TestSupport::SourceDir()) / "GameData", dir.Path() / "GameData");
         ASSERT_TRUE(Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null));
         Engine::DisplayMode mode;
         mode.windowWidth = 1280;
@@ -477,7 +478,7 @@ TEST_F(Level0Test, TheSurveySeesAFenceAcrossThePathAndACandyOutOfReach) {
           << "\" scaleX=\"3\" scaleY=\"2\" scaleZ=\"3\" />\n"
           << "<Collectable posX=\"" << floor.max_x - 1.0f << "\" posY=\"-0.9\" posZ=\"" << floor.max_z - 1.0f
           << "\" />\n";
-    std::ifstream shipped_file(fs::path(BRAMBLEBY_SOURCE_DIR) / "GameData/Level/Level0.xml");
+    std::ifstream shipped_file(fs::path(TestSupport::SourceDir()) / "GameData/Level/Level0.xml");
     std::string text((std::istreambuf_iterator<char>(shipped_file)), std::istreambuf_iterator<char>());
     const std::size_t end = text.rfind("</LevelRoot>");
     ASSERT_NE(end, std::string::npos);

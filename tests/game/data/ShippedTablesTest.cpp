@@ -14,6 +14,7 @@
 #include "game/data/cLevelStats.h"
 #include "game/data/cPlayerResults.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Game::cPlayerResults;
 constexpr int32_t kLevels = 11;
 constexpr int32_t kAchievements = 10;
 
-const std::string kShippedFolder = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/";
+const std::string kShippedFolder = TestSupport::SourceDir() + "/GameData/XML_Game/";
 
 // The given attribute of every child element named name of the file's root, as written.
 std::vector<std::string> AttributeTexts(const std::string& path, const char* name, const char* attribute) {

@@ -20,12 +20,13 @@
 #include "engine/core/cLog.h"
 #include "game/data/SoundNames.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
 namespace Content = Game::Content;
 
-const std::filesystem::path kRoot = BRAMBLEBY_SOURCE_DIR;
+const std::filesystem::path kRoot = TestSupport::SourceDir();
 const std::string kCatalogueFolder = "./GameData/XML_Resources/";
 const std::string kCatalogueFile = "SoundData.xml";
 

@@ -12,6 +12,7 @@
 #include "engine/platform/VirtualKeys.h"
 #include "tests/game/entities/PlayerFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ TEST_F(GameCameraTest, ASecondShotDuringTheHoldTakesOverAtOnce) {
 }
 
 TEST_F(GameCameraTest, TheShippedAngleKeepsTheWalkingKidInTheMiddleOfThePicture) {
-    const std::string shipped = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/GameCamera.xml";
+    const std::string shipped = TestSupport::SourceDir() + "/GameData/XML_Game/GameCamera.xml";
     dir.Write("GameData/XML_Game/GameCamera.xml", TestSupport::ReadFile(shipped));
     WriteTuning("Kid", "MidSpeed=\"4\" Health=\"30\"");
     cGameCamera* camera = MakeCamera();

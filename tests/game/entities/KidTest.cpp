@@ -22,6 +22,7 @@
 #include "game/entities/cKidKey.h"
 #include "game/entities/cPath.h"
 #include "tests/game/entities/PlayerFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -529,7 +530,7 @@ TEST_F(KidTest, ChallengeWavesRaiseGhostsRoundTheKid) {
 // The shipped numbers make a fair game: the kid outlasts two plain ghosts and
 // falls to the third, outwalks them, and the stroke fells one in a few hits.
 TEST_F(KidTest, ShippedTuningMakesAFairGame) {
-    const std::string game_folder = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/";
+    const std::string game_folder = TestSupport::SourceDir() + "/GameData/XML_Game/";
     Game::cEnemyStatsTable& stats = Game::cEnemyStatsTable::Instance();
     ASSERT_TRUE(stats.Load(game_folder + "GameStats/", "EnemyStats.xml"));
     const auto ghost = stats.Find("DollEnemy");

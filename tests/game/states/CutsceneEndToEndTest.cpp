@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/game/states/PlayFolder.h"
 #include "tests/game/states/ScreenshotPixels.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -42,11 +44,12 @@ protected:
 </Config>)");
     }
 
-    int Run(const std::string& state, const std::string& script, const std::string& options) {
+    int Run(const std::string& state, const std::string& script, const std::string& options,
+            const std::string& dt = "0.02") {
         dir.Write("input.txt", script);
         const std::string command = "cd '" + dir.Path().string() + "' && " + Environment(options) + " '" +
-                                    BRAMBLEBY_EXE + "' --state " + state +
-                                    " --fixed-dt 0.02 --input input.txt " + options + " >out.txt 2>&1";
+                                    TestSupport::GameExecutable() + "' --state " + state + " --fixed-dt " + dt +
+                                    " --input input.txt " + options + " >out.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -57,17 +60,20 @@ protected:
         return drawn && std::getenv("DISPLAY") == nullptr ? "env SDL_VIDEODRIVER=offscreen" : "";
     }
 
-    // One run per picture: the frame's screenshot, read back; null (and the test skipped) without OpenGL.
-    SDL_Surface* Shot(const std::string& state, const std::string& script, int frame) {
-        const std::string file = "shot" + std::to_string(frame) + ".png";
-        const int status = Run(state, script,
-                               "--frames " + std::to_string(frame + 2) + " --screenshot " + std::to_string(frame) +
-                                   " " + file);
-        if (NoOpenGL(status)) return nullptr;
+    // The pictures of the frames shown after each of the times (in seconds) in one run without input,
+    // stepped a tenth of a second a frame, read back; empty (and the test skipped) without OpenGL.
+    std::vector<SDL_Surface*> Shots(const std::string& state, const std::vector<int>& tenths) {
+        std::string options = "--frames " + std::to_string(tenths.back() + 2);
+        for (int frame : tenths) options += " --screenshot " + std::to_string(frame) + " shot" + std::to_string(frame) + ".png";
+        const int status = Run(state, "", options, "0.1");
+        if (NoOpenGL(status)) return {};
         EXPECT_EQ(status, 0) << Log();
-        SDL_Surface* shot = IMG_Load(dir.File(file).c_str());
-        EXPECT_NE(shot, nullptr) << IMG_GetError();
-        return shot;
+        std::vector<SDL_Surface*> shots;
+        for (int frame : tenths) {
+            shots.push_back(IMG_Load(dir.File("shot" + std::to_string(frame) + ".png").c_str()));
+            EXPECT_NE(shots.back(), nullptr) << IMG_GetError();
+        }
+        return shots;
     }
 
     bool NoOpenGL(int status) const { return status != 0 && Log().find("Could not create") != std::string::npos; }
@@ -188,12 +194,13 @@ double Distance(SDL_Surface* shot, SDL_Surface* picture, const Shown& framing) {
 // and the second the left third zoomed, where the shipped framings put them
 // (see the cutscene file: the first framing's scale times the framing's).
 TEST_F(CutsceneEndToEndTest, UnderOpenGLTheStoryFadesInOverBlackAndShowsEachFramingWhereItsScalesPutIt) {
-    SDL_Surface* fading = Shot("10", "", 5);
-    if (fading == nullptr) GTEST_SKIP() << "no OpenGL 3.3 here";
-    SDL_Surface* whole = Shot("10", "", 150);
-    SDL_Surface* left = Shot("10", "", 420);
+    const std::vector<SDL_Surface*> shots = Shots("10", {1, 30, 84});
+    if (shots.empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    SDL_Surface* fading = shots[0];
+    SDL_Surface* whole = shots[1];
+    SDL_Surface* left = shots[2];
     SDL_Surface* picture = IMG_Load(dir.File("GameData/Textures/GUI/cutscenes/level0.jpg").c_str());
-    ASSERT_TRUE(whole && left && picture) << IMG_GetError();
+    ASSERT_TRUE(fading && whole && left && picture) << IMG_GetError();
     EXPECT_LT(Count(fading, 160, 90, 480, 270, Lit), 320 * 180 / 20) << "the picture only starts to fade in";
     const Shown whole_framing{0.5, 0.5, 1.0, 0.888889};
     const Shown left_framing{1.16364, 0.57677, 2.32727, 2.06869};
@@ -206,10 +213,11 @@ TEST_F(CutsceneEndToEndTest, UnderOpenGLTheStoryFadesInOverBlackAndShowsEachFram
 }
 
 TEST_F(CutsceneEndToEndTest, UnderOpenGLTheStudiosLogoRestsInTheMiddleOverBlack) {
-    SDL_Surface* before = Shot("1", "", 10);
-    if (before == nullptr) GTEST_SKIP() << "no OpenGL 3.3 here";
-    SDL_Surface* logo = Shot("1", "", 150);
-    ASSERT_NE(logo, nullptr);
+    const std::vector<SDL_Surface*> shots = Shots("1", {2, 30});
+    if (shots.empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    SDL_Surface* before = shots[0];
+    SDL_Surface* logo = shots[1];
+    ASSERT_TRUE(before && logo);
     EXPECT_GT(Count(before, 0, 0, 640, 360, Black), 640 * 360 * 95 / 100) << "the logo is still off screen";
     EXPECT_GT(Count(logo, 160, 90, 480, 270, Lit), 320 * 180 / 20) << "the logo in the middle";
     SDL_FreeSurface(before);

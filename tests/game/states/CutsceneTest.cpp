@@ -20,6 +20,7 @@
 #include "game/entities/cDecoration.h"
 #include "tests/engine/ui/GUIFixture.h"
 #include "tests/game/entities/SceneryFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 namespace {
@@ -318,7 +319,7 @@ class CutsceneSceneryTest : public SceneryTest::SceneryFixture {
 protected:
     // The GUI's shaders come from the shipped data.
     void SetUp() override {
-        std::filesystem::create_directory_symlink(std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData",
+        std::filesystem::create_directory_symlink(std::filesystem::path(TestSupport::SourceDir()) / "GameData",
                                                   dir.Path() / "GameData");
         SceneryFixture::SetUp();
     }

@@ -14,6 +14,7 @@
 #include "tests/game/states/PlayFolder.h"
 #include "tests/game/states/ScreenshotPixels.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
 
     int Run(const std::string& script, const std::string& options, const std::string& environment = "") {
         dir.Write("input.txt", script);
-        const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " '" + BRAMBLEBY_EXE +
+        const std::string command = "cd '" + dir.Path().string() + "' && " + environment + " '" + TestSupport::GameExecutable() +
                                     "' --state 10 --fixed-dt 0.02 --input input.txt " + options + " >out.txt 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

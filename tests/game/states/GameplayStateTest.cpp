@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SubPanelCase{"PausePanel_button_2", "OptionsPanel", "OptionsPanel_button_3"},
                       SubPanelCase{"PausePanel_button_3", "CreditsPanel", "CreditsPanel_button_0"},
                       SubPanelCase{"PausePanel_button_4", "HowToPlayPanel", "HowToPlayPanel_button_1"},
-                      SubPanelCase{"PausePanel_button_5", "QuitConfirmPanel", "QuitConfirmPanel_button_2"}));
+                      SubPanelCase{"PausePanel_button_5", "QuitConfirmPanel", "QuitConfirmPanel_button_2"}),
+    [](const ::testing::TestParamInfo<SubPanelCase>& info) { return std::string(info.param.panel); });
 
 TEST_F(GameplayStateTest, ResumeClosesTheMenuAndGivesTheMusicBack) {
     state.Enter();

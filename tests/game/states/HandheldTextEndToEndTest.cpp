@@ -24,7 +24,7 @@ TEST(HandheldText, CapitalsStandAtLeastTwelvePixelsHighOnA1280By800Screen) {
     const std::string environment =
         std::string("env XDG_CONFIG_HOME='") + game.dir.File("config") + "'" +
         (std::getenv("DISPLAY") == nullptr ? " SDL_VIDEODRIVER=offscreen" : "");
-    const int status = game.Run("--state MainMenu --fixed-dt 0.05 --frames 42 --screenshot 40 menu.png", environment);
+    const int status = game.Run("--state MainMenu --fixed-dt 0.2 --frames 12 --screenshot 10 menu.png", environment);
     const std::string log = game.Read("Engine.log");
     if (status != 0 && log.find("Could not create") != std::string::npos) GTEST_SKIP() << "no OpenGL 3.3 here";
     ASSERT_EQ(status, 0) << log;

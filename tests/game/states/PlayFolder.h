@@ -3,17 +3,17 @@
 // through symbolic links, except that its level folder is empty and its GUI
 // folder holds links file by file, so a test can write its own levels and
 // replace single files of the GUI folder and the cutscene file.
-// Header-only: BRAMBLEBY_SOURCE_DIR comes from the test target.
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "tests/support/BuildPaths.h"
 
 namespace StateTests {
 
 inline void BuildPlayFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    const fs::path shipped = fs::path(BRAMBLEBY_SOURCE_DIR) / "GameData";
+    const fs::path shipped = fs::path(TestSupport::SourceDir()) / "GameData";
     const fs::path data = folder / "GameData";
     fs::create_directory(data);
     for (const auto& entry : fs::directory_iterator(shipped)) {

@@ -30,6 +30,7 @@
 #include "game/entities/cStroke.h"
 #include "game/states/cGameState_Sandbox2.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 namespace {
@@ -43,7 +44,7 @@ constexpr std::size_t kLevelModels = 8 + 10;
 class RenderTestSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directory_symlink(std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData",
+        std::filesystem::create_directory_symlink(std::filesystem::path(TestSupport::SourceDir()) / "GameData",
                                                   dir.Path() / "GameData");
         ASSERT_TRUE(Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null));
         Engine::DisplayMode mode;

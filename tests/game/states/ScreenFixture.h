@@ -39,6 +39,7 @@
 #include "tests/engine/audio/MixingDesk.h"
 #include "tests/game/states/PlayFolder.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace Game {
 
@@ -115,7 +116,7 @@ protected:
     // Makes the shipped level the test's own.
     void UseShippedLevel(const std::string& name) {
         const std::filesystem::path shipped =
-            std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData" / "Level" / (name + ".xml");
+            std::filesystem::path(TestSupport::SourceDir()) / "GameData" / "Level" / (name + ".xml");
         std::filesystem::copy_file(shipped, dir.Path() / "GameData" / "Level" / (name + ".xml"),
                                    std::filesystem::copy_options::overwrite_existing);
     }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/support/GameFolder.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     // A number attribute of the shipped settings file.
     static int SettingsValue(const std::string& name) {
         const std::string settings =
-            TestSupport::ReadFile(std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/settings.xml");
+            TestSupport::ReadFile(TestSupport::SourceDir() + "/GameData/XML_Game/settings.xml");
         std::smatch match;
         return std::regex_search(settings, match, std::regex(name + "=\"([0-9]+)\"")) ? std::stoi(match[1]) : -1;
     }

@@ -26,6 +26,7 @@
 #include "engine/render/gl/cGLHardwareBufferManager.h"
 #include "engine/render/gl/cGLRenderer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -65,7 +66,7 @@ protected:
         renderer = std::make_unique<Engine::cGLRenderer>();
         if (!renderer->Initialise()) GTEST_SKIP() << "no OpenGL 3.3 context: " << EngineLog();
         buffers = std::make_unique<Engine::cGLHardwareBufferManager>(*renderer);
-        fonts = std::make_unique<Engine::cGLFontManager>(*renderer, std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Fonts/");
+        fonts = std::make_unique<Engine::cGLFontManager>(*renderer, TestSupport::SourceDir() + "/GameData/Fonts/");
         // Pixel coordinates from the top left, depth -1 to 1.
         renderer->SetOrthographic(0, kWidth, kHeight, 0, -1.0f, 1.0f);
     }

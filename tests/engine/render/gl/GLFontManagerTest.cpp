@@ -10,6 +10,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/ContentNames.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(GLFontManagerTest, EveryShippedTextFitsItsElementInTheScreensFont) {
     const Engine::cGLGlyphAtlas* atlas = fonts->Atlas(font);
     ASSERT_NE(atlas, nullptr);
     for (std::string_view file : Game::Content::kGuiLayouts) {
-        const std::string path = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/XML_Game/" + std::string(file);
+        const std::string path = TestSupport::SourceDir() + "/GameData/XML_Game/" + std::string(file);
         tinyxml2::XMLDocument layout;
         ASSERT_EQ(layout.LoadFile(path.c_str()), tinyxml2::XML_SUCCESS) << path;
         std::vector<const tinyxml2::XMLElement*> pending{layout.RootElement()};

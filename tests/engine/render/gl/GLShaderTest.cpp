@@ -20,6 +20,7 @@
 #include "engine/resource/cMaterialManager.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ protected:
 };
 
 TEST_F(GLShaderTest, EveryShippedShaderCompilesAndDrawsAsOnePipeline) {
-    const std::filesystem::path folder = std::filesystem::path(BRAMBLEBY_SOURCE_DIR) / "GameData" / "Shaders";
+    const std::filesystem::path folder = std::filesystem::path(TestSupport::SourceDir()) / "GameData" / "Shaders";
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".shader") files.push_back(entry.path());
@@ -325,7 +326,7 @@ protected:
     void SetUp() override {
         GLShaderTest::SetUp();
         if (IsSkipped()) return;
-        const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+        const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
         program = shaders->CreateShaderProgram("standard.shader", directory, "StandardVS", "standard.shader",
                                                directory, "StandardPS");
         ASSERT_TRUE(program->VertexStage()->IsCompiled() && program->PixelStage()->IsCompiled()) << EngineLog();
@@ -439,7 +440,7 @@ TEST_F(GLShaderTest, AFileMayCarryItsOwnVersionLine) {
 class ShippedShaderTest : public GLShaderTest {
 protected:
     iGPUProgram* Shipped(const std::string& file, const std::string& vertex_entry, const std::string& pixel_entry) {
-        const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+        const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
         iGPUProgram* program =
             shaders->CreateShaderProgram(file, directory, vertex_entry, file, directory, pixel_entry);
         EXPECT_TRUE(program->VertexStage()->IsCompiled() && program->PixelStage()->IsCompiled()) << EngineLog();

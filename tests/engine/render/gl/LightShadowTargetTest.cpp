@@ -25,6 +25,7 @@
 #include "engine/resource/cResourceSystem.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         if (IsSkipped()) return;
         cResourceSystem::Instance().InstallTextureManager(std::make_unique<cGLTextureManager>(*renderer));
         shaders = std::make_unique<cGLShaderManager>(*renderer);
-        const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+        const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
         depth_program = shaders->CreateShaderProgram("shadow_preprocess.shader", directory, "ShadowPreprocessVS",
                                                      "shadow_preprocess.shader", directory, "ShadowPreprocessPS");
         ASSERT_TRUE(depth_program->VertexStage()->IsCompiled() && depth_program->PixelStage()->IsCompiled())

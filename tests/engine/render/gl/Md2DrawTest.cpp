@@ -22,6 +22,7 @@
 #include "engine/resource/iShader.h"
 #include "tests/engine/render/gl/GLFixture.h"
 #include "tests/support/Md2FileWriter.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
             .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         meshes = std::make_unique<cMeshManager>(*buffers);
         shaders = std::make_unique<cGLShaderManager>(*renderer);
-        const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+        const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
         program = shaders->CreateShaderProgram("standard.shader", directory, "StandardVS", "standard.shader",
                                                directory, "StandardPS");
         ASSERT_TRUE(program->VertexStage()->IsCompiled() && program->PixelStage()->IsCompiled()) << EngineLog();

@@ -21,6 +21,7 @@
 #include "engine/resource/cResourceSystem.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         cLog::Destroy();
     }
 
-    const std::string shipped = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+    const std::string shipped = TestSupport::SourceDir() + "/GameData/Shaders/";
     TestSupport::TempDir dir;
     TestSupport::ScopedWorkingDirectory cwd{dir.Path()};
 };
@@ -99,7 +100,7 @@ TEST_F(ResourceSystemTest, TheOpenGLLayerInstallsGLShadersThatCompileTheShippedS
     desc.opengl = true;
     if (!cWindow::Instance().CreateMainWindow(desc)) GTEST_SKIP() << "no window for OpenGL";
     cEngineSettings::Instance().config.renderer_flag = true;
-    if (!CreateDeviceLayer(eDeviceLayer::OpenGL, std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Fonts/")) {
+    if (!CreateDeviceLayer(eDeviceLayer::OpenGL, TestSupport::SourceDir() + "/GameData/Fonts/")) {
         GTEST_SKIP() << "no OpenGL 3.3 context";
     }
     cResourceSystem& resources = cResourceSystem::Instance();

@@ -19,6 +19,7 @@
 #include "engine/resource/iGPUProgram.h"
 #include "engine/resource/iShader.h"
 #include "tests/engine/render/gl/GLFixture.h"
+#include "tests/support/BuildPaths.h"
 
 namespace SceneTests {
 
@@ -38,7 +39,7 @@ inline Engine::cGLTextureManager& InstallGLResources(Engine::cGLRenderer& render
 
 // The GUI program with the matrices the 2D pass needs; null when it does not compile.
 inline Engine::iGPUProgram* MakeGuiProgram() {
-    const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+    const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
     Engine::iGPUProgram* gui = Engine::cResourceSystem::Instance().ShaderManager()->CreateShaderProgram(
         "gui_blend.shader", directory, "GUIVSMain", "gui_blend.shader", directory, "GUIPSMain");
     if (gui == nullptr) return nullptr;

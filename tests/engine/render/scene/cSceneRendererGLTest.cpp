@@ -33,6 +33,7 @@
 #include "engine/resource/iShaderManager.h"
 #include "tests/engine/render/gl/GLFixture.h"
 #include "tests/engine/render/scene/GLSceneResources.h"
+#include "tests/support/BuildPaths.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ protected:
         if (IsSkipped()) return;
         cResourceSystem& resources = cResourceSystem::Instance();
         resources.MeshManager()->CreateSpriteQuad("floor", 40.0f, 40.0f);
-        const std::string directory = std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/";
+        const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
         iShaderManager* shaders = resources.ShaderManager();
         lit = shaders->CreateShaderProgram("standard.shader", directory, "StandardVS", "standard.shader", directory,
                                            "StandardPS");
@@ -220,7 +221,7 @@ TEST_F(SceneSpotlightGLTest, ABlockerCastsItsShadowWhereTheLightSays) {
     if (IsSkipped()) return;
     cResourceSystem& resources = cResourceSystem::Instance();
     ASSERT_TRUE(CreateShadowMaterials(*resources.MaterialManager(), *resources.ShaderManager(),
-                                      std::string(BRAMBLEBY_SOURCE_DIR) + "/GameData/Shaders/"));
+                                      TestSupport::SourceDir() + "/GameData/Shaders/"));
     resources.MeshManager()->CreateSpriteQuad("blocker", 2.0f, 2.0f);
     cModelGfxCmp blocker;
     Matrix4x4 blocker_world = Matrix4x4::Translation({1.5f, 0, -4});
