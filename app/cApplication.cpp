@@ -35,9 +35,9 @@
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cLevelStats.h"
-#include "game/entities/cEnvironmentEffects.h"
+#include "game/entities/effects/cEnvironmentEffects.h"
 #include "game/entities/cGameFactory.h"
-#include "game/entities/cGlobalEffects.h"
+#include "game/entities/effects/cGlobalEffects.h"
 
 namespace Game {
 

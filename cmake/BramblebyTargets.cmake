@@ -1,21 +1,32 @@
 # Helpers that keep every subsystem folder built the same way.
 #
-# brambleby_library(<target> [DEPS <targets...>])
-#   A static library of every .cpp in the calling folder; a folder of headers
+# brambleby_library(<target> [RECURSE] [DEPS <targets...>])
+#   A static library of every .cpp in the calling folder (and, with RECURSE,
+#   in the folders under it: one library kept in rooms); a folder of headers
 #   only gives an interface library. Headers are included from the repository
 #   root ("engine/core/cLog.h"), so the root is public.
 #
-# brambleby_test(<target> [DEPS <targets...>])
-#   A GoogleTest executable of every .cpp in the calling folder, registered
+# brambleby_test(<target> [RECURSE] [DEPS <targets...>])
+#   A GoogleTest executable of every .cpp in the calling folder (and, with
+#   RECURSE, in the folders under it), registered
 #   with CTest test by test, labelled with the program's name and run from the
 #   build folder, with the variables of BRAMBLEBY_TEST_ENVIRONMENT when a
 #   special build sets it. A folder without tests adds nothing.
 
 include(GoogleTest)
 
+# The .cpp files of the calling folder, or of its whole tree when recurse is set.
+macro(brambleby_sources recurse)
+  if(${recurse})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+endmacro()
+
 function(brambleby_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  brambleby_sources(ARG_RECURSE)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${target} STATIC ${sources})
@@ -29,8 +40,8 @@ function(brambleby_library target)
 endfunction()
 
 function(brambleby_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  brambleby_sources(ARG_RECURSE)
   if(NOT sources)
     return()
   endif()

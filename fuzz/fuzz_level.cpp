@@ -20,10 +20,10 @@
 #include "engine/entity/cSceneManager.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/cGameFactory.h"
-#include "game/entities/cTileLayerCells.h"
+#include "game/entities/scenery/cTileLayerCells.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
-#include "game/entities/iLevelSpawner.h"
+#include "game/entities/enemies/iLevelSpawner.h"
 
 namespace {
 

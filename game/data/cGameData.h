@@ -7,7 +7,7 @@
 // seed given on the command line is applied before and wins.
 
 #include "engine/core/Singleton.h"
-#include "game/entities/PadTuning.h"
+#include "game/entities/kid/PadTuning.h"
 
 namespace Game {
 

@@ -16,7 +16,7 @@
 #include "game/entities/cGameFactory.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
-#include "game/entities/iLevelSpawner.h"
+#include "game/entities/enemies/iLevelSpawner.h"
 
 namespace Game {
 

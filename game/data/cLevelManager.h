@@ -37,8 +37,8 @@
 #include "engine/core/Vector3.h"
 #include "game/data/cCheckpointRecord.h"
 #include "game/entities/LevelObjectValues.h"
-#include "game/entities/cTileLayerCells.h"
-#include "game/entities/cDecorationBatches.h"
+#include "game/entities/scenery/cTileLayerCells.h"
+#include "game/entities/scenery/cDecorationBatches.h"
 #include "game/entities/eGameEntityTypes.h"
 
 namespace tinyxml2 {

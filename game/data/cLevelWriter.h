@@ -18,7 +18,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/cXmlFile.h"
 #include "game/entities/LevelObjectValues.h"
-#include "game/entities/cTileLayerCells.h"
+#include "game/entities/scenery/cTileLayerCells.h"
 
 namespace Engine {
 class cEntity;

@@ -8,10 +8,10 @@
 #include "engine/render/scene/cSceneRenderer.h"
 #include "game/data/ContentNames.h"
 #include "game/data/cLevelManager.h"
-#include "game/entities/cDevCamera.h"
+#include "game/entities/cameras/cDevCamera.h"
 #include "game/entities/cGameFactory.h"
-#include "game/entities/cKid.h"
-#include "game/entities/cStroke.h"
+#include "game/entities/kid/cKid.h"
+#include "game/entities/kid/cStroke.h"
 #include "game/states/SceneLighting.h"
 
 namespace Game {

@@ -10,7 +10,7 @@
 #include "engine/platform/cMouseState.h"
 #include "engine/render/scene/cModelGfxCmp.h"
 #include "engine/ui/cGUIManager.h"
-#include "game/entities/cDecorationBatches.h"
+#include "game/entities/scenery/cDecorationBatches.h"
 #include "game/states/ScreenPictures.h"
 
 namespace Game {

@@ -11,7 +11,7 @@
 #include "engine/render/scene/cLightManager.h"
 #include "engine/render/scene/cSceneRenderer.h"
 #include "engine/ui/cGUIManager.h"
-#include "game/entities/cGameCamera.h"
+#include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/cGameFactory.h"
 
 namespace Game {

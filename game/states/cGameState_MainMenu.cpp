@@ -24,9 +24,9 @@
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cPlayerResults.h"
-#include "game/entities/cDevCamera.h"
-#include "game/entities/cGlobalEffects.h"
-#include "game/entities/cKid.h"
+#include "game/entities/cameras/cDevCamera.h"
+#include "game/entities/effects/cGlobalEffects.h"
+#include "game/entities/kid/cKid.h"
 #include "game/states/GUILooks.h"
 
 namespace Game {

@@ -10,8 +10,8 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
-#include "game/entities/cDevCamera.h"
-#include "game/entities/cGlobalEffects.h"
+#include "game/entities/cameras/cDevCamera.h"
+#include "game/entities/effects/cGlobalEffects.h"
 
 namespace Game {
 

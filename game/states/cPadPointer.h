@@ -10,7 +10,7 @@
 // as soon as the stick eases off. It stays inside the window. Nothing moves
 // while the stick rests, so a resting pad leaves the mouse alone.
 
-#include "game/entities/PadTuning.h"
+#include "game/entities/kid/PadTuning.h"
 
 namespace Game {
 

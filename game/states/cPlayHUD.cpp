@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/ui/cGUIManager.h"
-#include "game/entities/cKid.h"
+#include "game/entities/kid/cKid.h"
 
 namespace Game {
 

@@ -13,9 +13,9 @@
 #include "engine/render/scene/cCameraGfxCmp.h"
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
-#include "game/entities/cBaseEnemy.h"
-#include "game/entities/cKid.h"
-#include "game/entities/cStroke.h"
+#include "game/entities/enemies/cBaseEnemy.h"
+#include "game/entities/kid/cKid.h"
+#include "game/entities/kid/cStroke.h"
 #include "game/states/cPadPointer.h"
 
 namespace TestSupport {

@@ -14,7 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/cInputScript.h"
 #include "game/data/cLevelManager.h"
-#include "game/entities/cKid.h"
+#include "game/entities/kid/cKid.h"
 #include "tests/app/playthrough/InProcessRun.h"
 #include "tests/support/GameFolder.h"
 #include "tests/support/PlaythroughBot.h"

@@ -15,10 +15,10 @@
 #include "engine/render/scene/cLightPool.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/cGameFactory.h"
-#include "game/entities/cTileLayerCells.h"
+#include "game/entities/scenery/cTileLayerCells.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
-#include "game/entities/iLevelSpawner.h"
+#include "game/entities/enemies/iLevelSpawner.h"
 #include "tests/game/data/LevelRecorders.h"
 #include "tests/support/TempDir.h"
 

@@ -13,10 +13,10 @@
 #include "game/data/cLevelManager.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/LevelObjectValues.h"
-#include "game/entities/cTileLayerCells.h"
+#include "game/entities/scenery/cTileLayerCells.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
-#include "game/entities/iLevelSpawner.h"
+#include "game/entities/enemies/iLevelSpawner.h"
 
 namespace TestSupport {
 

@@ -12,7 +12,7 @@
 #include "engine/entity/cSceneManager.h"
 #include "engine/render/scene/cLightEntity.h"
 #include "game/entities/cGameFactory.h"
-#include "game/entities/cGroundPlane.h"
+#include "game/entities/scenery/cGroundPlane.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "tests/support/TempDir.h"
 

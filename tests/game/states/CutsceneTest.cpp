@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "engine/render/scene/cModelGfxCmp.h"
-#include "game/entities/cDecoration.h"
+#include "game/entities/scenery/cDecoration.h"
 #include "tests/engine/ui/GUIFixture.h"
-#include "tests/game/entities/SceneryFixture.h"
+#include "tests/game/entities/scenery/SceneryFixture.h"
 #include "tests/support/BuildPaths.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 
 #include "engine/render/scene/cLightManager.h"
 #include "engine/ui/cUIMouseCursor.h"
-#include "game/entities/cGameCamera.h"
+#include "game/entities/cameras/cGameCamera.h"
 #include "tests/game/states/GameplayFixture.h"
 
 namespace Game {

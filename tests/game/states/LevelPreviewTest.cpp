@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/render/scene/cLightPool.h"
-#include "game/entities/cDevCamera.h"
+#include "game/entities/cameras/cDevCamera.h"
 #include "game/states/cGameState_MainMenu.h"
 #include "game/states/cLevelPreview.h"
 #include "tests/game/states/ScreenFixture.h"

@@ -18,8 +18,8 @@
 #include "engine/ui/cUIButton.h"
 #include "engine/ui/cUIImage.h"
 #include "engine/ui/cUITextbox.h"
-#include "game/entities/cDevCamera.h"
-#include "game/entities/cKid.h"
+#include "game/entities/cameras/cDevCamera.h"
+#include "game/entities/kid/cKid.h"
 #include "game/states/cGameState_MainMenu.h"
 #include "tests/game/states/ScreenFixture.h"
 

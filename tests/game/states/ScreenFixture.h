@@ -34,7 +34,7 @@
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/data/cPlayerResults.h"
-#include "game/entities/cDecorationBatches.h"
+#include "game/entities/scenery/cDecorationBatches.h"
 #include "game/entities/cGameFactory.h"
 #include "tests/engine/audio/MixingDesk.h"
 #include "tests/game/states/PlayFolder.h"

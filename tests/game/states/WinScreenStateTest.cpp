@@ -10,9 +10,9 @@
 
 #include "engine/render/scene/cLightPool.h"
 #include "game/data/cLevelManager.h"
-#include "game/entities/cDevCamera.h"
-#include "game/entities/cKid.h"
-#include "game/entities/cStroke.h"
+#include "game/entities/cameras/cDevCamera.h"
+#include "game/entities/kid/cKid.h"
+#include "game/entities/kid/cStroke.h"
 #include "game/states/LevelResults.h"
 #include "game/states/cGameState_WinScreen.h"
 #include "tests/game/states/ScreenFixture.h"
