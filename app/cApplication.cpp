@@ -13,6 +13,7 @@
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/core/cBackgroundWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/core/cLog.h"
@@ -244,6 +245,12 @@ void cApplication::InputStep(float dt, unsigned frame) {
 void cApplication::ShutDown() {
     StopRecording(0);
     ShutDownGame();
+    // The last saves of play reach the disk before anything else goes.
+    if (Engine::cBackgroundWriter::Exists()) {
+        Engine::cBackgroundWriter::Instance().Flush();
+        Engine::cBackgroundWriter::Instance().ReportFailures();
+        Engine::cBackgroundWriter::Destroy();
+    }
     Engine::cLog::Instance();
     Engine::cGUIManager::Destroy();
     Engine::DestroySoundManager();

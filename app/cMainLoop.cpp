@@ -1,6 +1,7 @@
 #include "app/cMainLoop.h"
 
 #include "app/cDeveloperKeys.h"
+#include "engine/core/cBackgroundWriter.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/platform/cKeyboardState.h"
@@ -57,6 +58,7 @@ void cMainLoop::Frame() {
     // Back to back on purpose: the idle timer holds the cost of two counter readings.
     Engine::cDebugConsole::Instance().idle_timer.Start();
     Engine::cDebugConsole::Instance().idle_timer.Stop();
+    if (Engine::cBackgroundWriter::Exists()) Engine::cBackgroundWriter::Instance().ReportFailures();
     if (options.frame_limit != 0 && frames_run >= options.frame_limit) manager.next_id = StateQuit;
 
     previous_frame_seconds =
