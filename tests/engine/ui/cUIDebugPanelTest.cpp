@@ -124,7 +124,9 @@ TEST_F(DebugPanelTest, ATextThatIsNoNumberKeepsTheOldValueAndShowsItAgain) {
     panel->AddEditableWatch(&waves, "No_Of_Waves");
     Frame();
     ClickRow(0);
+    Press(Engine::kVK_BACK);
     Type("x");
+    ASSERT_EQ(panel->EditableBox(0)->Text(), "  No_Of_Waves: x");
     Press(Engine::kVK_RETURN);
     Frame();
     EXPECT_EQ(waves, 4);
