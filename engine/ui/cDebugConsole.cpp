@@ -97,6 +97,7 @@ void cDebugConsole::WriteOverlay(float dt) {
     const cSceneRenderer* scene = GetSceneRenderer();
     consolePanel.ObjectsText()->SetText("Objects Rendered: " + std::to_string(scene ? scene->Rendered() : 0u));
     consolePanel.ProfileText()->SetText(ProfileLines());
+    consolePanel.AddedLinesText()->SetText(AddedLines());
 }
 
 std::string cDebugConsole::ProfileLines() const {
@@ -116,7 +117,15 @@ std::string cDebugConsole::ProfileLines() const {
     add("Renderer   : ", SignificantText(Percent(render, total), kProfileDigits), " % of the time");
     add("Total time  : ", SignificantText(total, kProfileDigits), "");
     add("Total IDLE time  : ", SignificantText(idle_timer.Elapsed(), kProfileDigits), "");
-    for (const auto& [name, line] : overlayLines) add("", line(), "");
+    return lines;
+}
+
+std::string cDebugConsole::AddedLines() const {
+    std::string lines;
+    for (const auto& [name, line] : overlayLines) {
+        if (!lines.empty()) lines += '\n';
+        lines += line();
+    }
     return lines;
 }
 
@@ -218,8 +227,12 @@ void cDebugConsole::ExecuteCommand() {
 void cDebugConsole::ListCommands(const std::string&) {
     std::string list = "Commands:";
     for (const auto& [name, handler] : commands) list += " " + name;
-    if (consolePanel.IsBuilt()) consolePanel.ReplyText()->SetText(list);
-    LogEngine("Console: " + list);
+    Reply(list);
+}
+
+void cDebugConsole::Reply(const std::string& text) {
+    if (consolePanel.IsBuilt()) consolePanel.ReplyText()->SetText(text);
+    LogEngine("Console: " + text);
 }
 
 void cDebugConsole::Remember(const std::string& command) {

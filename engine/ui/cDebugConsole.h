@@ -20,7 +20,8 @@
 // the box. Up and Down walk back and forth through the commands typed so far
 // in this process; "help" lists the commands known. While open, the panel
 // shows the frame rate, each stage's share of the profiled time, the number
-// of models the scene renderer drew, and any lines added with SetOverlayLine.
+// of models the scene renderer drew, and the lines added with SetOverlayLine
+// (another subsystem's figures, asked for afresh whenever the overlay is written).
 //
 // It also keeps the watch panels (cUIDebugPanel): OpenPanel places each new
 // panel down a column on the right of the screen, then in the next column to
@@ -95,6 +96,8 @@ public:
     bool HasCommand(const std::string& name) const;
     // Runs the text of the input box (see the banner).
     void ExecuteCommand();
+    // A command's answer on the console's reply line (and in the log).
+    void Reply(const std::string& text);
 
     // A watch panel at position, or at the next automatic place when position
     // is (0, 0), shown when panels show; owner (if any) is set to null when it goes.
@@ -117,8 +120,9 @@ public:
     // Up (-1) and Down (+1): the previous or next command typed, into the open console's input box.
     void RecallHistory(int step);
 
-    // Adds a line under the profiler's lines, or replaces the line of that
-    // name; an empty function takes the line away.
+    // Adds a line to the overlay (under the models drawn, one line each, in
+    // the order added), or replaces the line of that name; an empty function
+    // takes the line away.
     void SetOverlayLine(const std::string& name, OverlayLine line);
 
     bool PanelsVisible() const { return panelsVisible; }
@@ -142,6 +146,7 @@ private:
     void AdvancePlacement();
     void WriteOverlay(float dt);
     std::string ProfileLines() const;
+    std::string AddedLines() const;
     void UpdatePanels(float dt);
     void DragPanel();
     void Remember(const std::string& command);

@@ -152,7 +152,8 @@ TEST_F(DebugConsoleTest, AnOpenConsoleStaysOpenForTheNextRun) {
 
 TEST_F(DebugConsoleTest, ThePanelsChildrenAreNamedByThePanelRule) {
     for (const char* name : {"DebugConsole", "DebugConsole_textbox_0", "DebugConsole_textbox_1",
-                             "DebugConsole_textbox_2", "DebugConsole_editabletextbox_3", "DebugConsole_textbox_4"}) {
+                             "DebugConsole_textbox_2", "DebugConsole_editabletextbox_3", "DebugConsole_textbox_4",
+                             "DebugConsole_textbox_5"}) {
         EXPECT_NE(gui().Elements().count(name), 0u) << name;
     }
     console().EndRun();
@@ -201,7 +202,7 @@ TEST_F(DebugConsoleTest, TheProfileLinesShowNoNumberThatIsNotOne) {
     EXPECT_EQ(lines.find("nan"), std::string::npos) << lines;
 }
 
-TEST_F(DebugConsoleTest, OverlayLinesAddedByNameFollowTheProfileLines) {
+TEST_F(DebugConsoleTest, OverlayLinesAddedByNameStandUnderTheModelsDrawn) {
     int calls = 0;
     console().SetOverlayLine("render", [&calls] {
         ++calls;
@@ -211,18 +212,16 @@ TEST_F(DebugConsoleTest, OverlayLinesAddedByNameFollowTheProfileLines) {
     Frame();
     EXPECT_EQ(calls, 0) << "a closed console asks for no line";
     Press(Engine::kVK_TAB);
-    const auto ending = [] {
-        const std::string lines = console().Panel().ProfileText()->Text();
-        return lines.substr(lines.find("Total IDLE time"));
-    };
+    const auto added = [] { return console().Panel().AddedLinesText()->Text(); };
     EXPECT_GT(calls, 0);
-    EXPECT_NE(ending().find("\nDraw calls: 12\nVoices: 3"), std::string::npos) << ending();
+    EXPECT_EQ(added(), "Draw calls: 12\nVoices: 3");
     console().SetOverlayLine("render", [] { return "Draw calls: many"; });
     console().SetOverlayLine("sound", nullptr);
     Frame();
-    EXPECT_NE(ending().find("\nDraw calls: many"), std::string::npos) << ending();
-    EXPECT_EQ(ending().find("Voices"), std::string::npos) << ending();
+    EXPECT_EQ(added(), "Draw calls: many");
     console().SetOverlayLine("render", nullptr);
+    Frame();
+    EXPECT_EQ(added(), "");
 }
 
 // ---- Panels -----------------------------------------------------------------------
