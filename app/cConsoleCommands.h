@@ -10,6 +10,9 @@
 //                 Any other word does nothing but say so in the log.
 //   crash         ends the process through the crash handler exactly as a
 //                 fault would, leaving the crash report (to test the handler).
+//   watch         opens a watch panel of the kid in play: where she stands, and
+//                 her health and damage to edit. Without a kid in play it says
+//                 so on the console's reply line.
 
 #include <string>
 
@@ -19,14 +22,18 @@ class cConsoleCommands {
 public:
     static constexpr const char* kGoto = "Goto";
     static constexpr const char* kCrash = "crash";
+    static constexpr const char* kWatch = "watch";
+    static constexpr const char* kKidPanel = "KidWatch";
 
     // By the reduced play state and the scene editor.
     static void RegisterGoto();
     // By the gameplay and tester states.
     static void RegisterCrash();
+    static void RegisterWatch();
 
     static void Goto(const std::string& place);
     static void Crash(const std::string& ignored);
+    static void Watch(const std::string& ignored);
 
     // Set by "Goto Test"; the scene editor reads it at its next update and clears it.
     static bool play_test_requested;

@@ -104,6 +104,7 @@ cGameState_Prototype1::~cGameState_Prototype1() {
 
 void cGameState_Prototype1::Load() {
     cConsoleCommands::RegisterCrash();
+    cConsoleCommands::RegisterWatch();
     introShown = false;
 }
 

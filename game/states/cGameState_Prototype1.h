@@ -15,7 +15,7 @@
 // moves the world runs in play, in the camera hold, after the win and after
 // the death, each of its stages timed for the profiler, and updates the
 // debug console. The kid and the stroke are the game master's while the
-// level stands; the console's command "crash" is registered on Load.
+// level stands; the console's commands "crash" and "watch" are registered on Load.
 //
 // Developer keys, in developer mode and while no text box has the keyboard
 // focus: F1 shaders on or off, F2 or Ctrl+S shadows on or off, P restart.

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/cConsoleCommands.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/render/scene/cLightGfxCmp.h"
 #include "engine/render/scene/cLightManager.h"
 #include "engine/resource/cMaterial.h"
 #include "engine/resource/cMaterialManager.h"
 #include "engine/resource/cSpriteAnimationSet.h"
+#include "engine/ui/DebugText.h"
 #include "engine/ui/cUIDebugPanel.h"
 #include "engine/ui/cUIMouseCursor.h"
 #include "game/data/cGameMaster.h"
@@ -105,11 +107,33 @@ TEST_F(GameplayDeveloperTest, TheGameMasterHoldsTheKidAndTheStrokeWhileTheLevelS
     cGameMaster::Destroy();
 }
 
-TEST_F(GameplayDeveloperTest, LoadRegistersTheCrashCommand) {
+TEST_F(GameplayDeveloperTest, LoadRegistersTheCrashAndWatchCommands) {
     Engine::cDebugConsole::Destroy();
     EXPECT_FALSE(Engine::cDebugConsole::Instance().HasCommand("crash"));
     state.Load();
     EXPECT_TRUE(Engine::cDebugConsole::Instance().HasCommand("crash"));
+    EXPECT_TRUE(Engine::cDebugConsole::Instance().HasCommand("watch"));
+}
+
+TEST_F(GameplayDeveloperTest, WatchOpensAPanelOfTheKidWhoseHealthCanBeTypedIn) {
+    state.Enter();
+    cConsoleCommands::Watch("watch");
+    const auto& panels = Engine::cDebugConsole::Instance().Panels();
+    ASSERT_EQ(panels.size(), 1u);
+    Engine::cUIDebugPanel* panel = panels.front();
+    EXPECT_EQ(panel->name, cConsoleCommands::kKidPanel);
+    Frame();
+    EXPECT_EQ(panel->WatchText(0).rfind("PosX: ", 0), 0u);
+    EXPECT_EQ(panel->EditableBox(0)->Text(), "  health: " + Engine::FixedText(state.Kid()->health, 3));
+    Engine::cGUIManager::Instance().SetFocus(panel->EditableBox(0));
+    panel->EditableBox(0)->SetText("  health: 99");
+    Frame();
+    Tap(Engine::kVK_RETURN);
+    EXPECT_EQ(state.Kid()->health, 99.0f);
+    state.Exit();
+    cConsoleCommands::Watch("watch");
+    EXPECT_TRUE(Engine::cDebugConsole::Instance().Panels().empty());
+    EXPECT_NE(Log().find("Console: watch: there is no kid in play"), std::string::npos) << Log();
 }
 
 TEST_F(GameplayDeveloperTest, TheGameplayStepUpdatesTheConsolesPanelsAndExitClosesThem) {
