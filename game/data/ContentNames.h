@@ -129,6 +129,7 @@ inline constexpr std::string_view kTileMesh = "cubeMesh";
 inline constexpr std::string_view kModelViewerMesh = "ModelViewerMesh";
 inline constexpr std::string_view kModelViewerTextureSet = "kidTS";
 inline constexpr std::string_view kModelViewerFloorMesh = "floorMesh";
+inline constexpr std::string_view kModelViewerFloorTextureSet = "TileTS";
 
 inline constexpr std::string_view kSkyBoxDirectory = "./GameData/Textures/Game/skybox/";
 inline constexpr std::string_view kSkyBoxFile = "blacksky.tga";

@@ -169,7 +169,7 @@ void cGameState_ModelViewer::CreateFloor() {
     floor = cGameFactory::Instance().CreateTyped<cGroundPlane>(GAME_ENT_TYPES::GROUND_PLANE);
     if (floor == nullptr) return;
     floor->Setup();
-    GiveModel(*floor, Content::kModelViewerFloorMesh, "", kFloorMaterial);
+    GiveModel(*floor, Content::kModelViewerFloorMesh, Content::kModelViewerFloorTextureSet, kFloorMaterial);
 }
 
 // A spot light straight down from above the model, its constants bound on the

@@ -4,7 +4,7 @@
 // fixing its bounding volumes.
 //
 // It shows the mesh catalogued as "ModelViewerMesh" (texture set "kidTS") at
-// three times its size on the floor "floorMesh", lit by a shadow-casting spot
+// three times its size over the floor "floorMesh" (the tile's picture), lit by a shadow-casting spot
 // light ("gKidLight") over a bright ambient light, through the free developer
 // camera (cDevCamera: Alt and the wheel zoom, the middle button pans, with
 // Alt it orbits). The keys, held unless said:

@@ -7,6 +7,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/kid/cKid.h"
+#include "game/states/GUILooks.h"
 
 namespace Game {
 
@@ -24,12 +25,14 @@ void cGameState_Tester::Enter() {
     CreateBackButton();
 }
 
-// Its caption in the developer tools' font, which fits the small button.
+// Its caption in the developer tools' font, which fits the small button, and
+// in the moon-white of play's other texts.
 void cGameState_Tester::CreateBackButton() {
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     Engine::cUIButton* button = gui.CreateButton({kBackX, kBackY}, kBackTextureSet, kBackButton, kBackText, kBackWidth,
                                                  kBackHeight, kButtonFrameWidth, kButtonFrameHeight, kButtonLayer);
     button->Font().font = Engine::cFontGfxCmp::kDefaultFont;
+    button->Font().emissive = kMoonWhite;
     button->onClick = [](Engine::cUIInteractiveElement*) { BackToEditor(); };
 }
 
