@@ -24,13 +24,17 @@ cGameCamera* CreateStillCamera(const sStillView& view, const char* who) {
     camera->SetTarget(view.target);
     if (view.orbit_latitude) camera->SetOrbitLatitude(*view.orbit_latitude);
     camera->far = view.far_plane;
-    Engine::cSceneRenderer* scene = Engine::GetSceneRenderer();
-    if (scene == nullptr) return camera;
-    const Engine::ScreenRect& picture = scene->Viewports().viewport;
-    camera->FitToViewport(picture.right - picture.left, picture.bottom - picture.top);
-    camera->SetCameraSlot(scene);
-    scene->SetCamera(camera);
+    LookThrough(*camera);
     return camera;
+}
+
+void LookThrough(Engine::cCameraEntity& camera) {
+    Engine::cSceneRenderer* scene = Engine::GetSceneRenderer();
+    if (scene == nullptr) return;
+    const Engine::ScreenRect& picture = scene->Viewports().viewport;
+    camera.FitToViewport(picture.right - picture.left, picture.bottom - picture.top);
+    camera.SetCameraSlot(scene);
+    scene->SetCamera(&camera);
 }
 
 void StepStillScene(float dt) {

@@ -10,6 +10,10 @@
 
 #include "engine/core/Vector3.h"
 
+namespace Engine {
+class cCameraEntity;
+}
+
 namespace Game {
 
 class cGameCamera;
@@ -30,5 +34,9 @@ cGameCamera* CreateStillCamera(const sStillView& view, const char* who);
 
 // One plain step of the scene.
 void StepStillScene(float dt);
+
+// Fits the camera to the scene renderer's picture and makes it the active
+// camera; nothing without a scene renderer.
+void LookThrough(Engine::cCameraEntity& camera);
 
 }  // namespace Game

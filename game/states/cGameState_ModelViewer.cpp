@@ -29,6 +29,7 @@
 #include "game/entities/cameras/cDevCamera.h"
 #include "game/entities/scenery/cGroundPlane.h"
 #include "game/states/MeshTags.h"
+#include "game/states/StillScene.h"
 #include "game/states/cPlayHUD.h"
 
 namespace Game {
@@ -157,12 +158,7 @@ void cGameState_ModelViewer::CreateCamera() {
     camera->SetTarget(kTarget);
     camera->SetOrbitLatitude(kOrbitLatitude);
     camera->far = kFarPlane;
-    Engine::cSceneRenderer* scene = Engine::GetSceneRenderer();
-    if (scene == nullptr) return;
-    const Engine::ScreenRect& picture = scene->Viewports().viewport;
-    camera->FitToViewport(picture.right - picture.left, picture.bottom - picture.top);
-    camera->SetCameraSlot(scene);
-    scene->SetCamera(camera);
+    LookThrough(*camera);
 }
 
 void cGameState_ModelViewer::CreateFloor() {
