@@ -144,7 +144,10 @@ void cApplication::StopRecording(unsigned frames) {
 // Engine initialisation, in its fixed order.
 bool cApplication::StartEngine(const Engine::WindowDesc& desc) {
     Engine::MiniDumper::Install();
-    if (folders.installed) Engine::MiniDumper::Instance()->SetReportFolder(folders.write_folder.c_str());
+    if (folders.installed) {
+        Engine::MiniDumper::Instance()->SetReportFolder(folders.write_folder.c_str());
+        Engine::cEngineSettings::Instance().write_folder = folders.write_folder + "/";
+    }
     if (!OpenWindow(desc)) return false;
     const Engine::EngineConfig config = StoreEngineConfig();
     if (config.renderer_kind == 1 && !StartRenderer()) return false;
