@@ -176,6 +176,8 @@ void cLevelManager::ClearLists() {
     billboards.clear();
     tile_layer = nullptr;
     tile_cells = cTileLayerCells();
+    tile_layers.clear();
+    ambient_light.reset();
     decoration_counter = 0;
     billboard_counter = 0;
 }
@@ -325,9 +327,9 @@ void cLevelManager::ReadSpawns(tinyxml2::XMLElement* element, Entity* spawner, b
 
 void cLevelManager::ReadAmbientLight(tinyxml2::XMLElement* root) {
     if (tinyxml2::XMLElement* e = root->FirstChildElement("GlobalAmbientLight")) {
-        Engine::cLightManager::Instance().SetAmbient(
-            {Engine::ReadFloat(e, "Red", 1.0f), Engine::ReadFloat(e, "Green", 1.0f), Engine::ReadFloat(e, "Blue", 1.0f),
-             Engine::ReadFloat(e, "Alpha", 1.0f)});
+        ambient_light = Engine::ColorRGBA{Engine::ReadFloat(e, "Red", 1.0f), Engine::ReadFloat(e, "Green", 1.0f),
+                                          Engine::ReadFloat(e, "Blue", 1.0f), Engine::ReadFloat(e, "Alpha", 1.0f)};
+        Engine::cLightManager::Instance().SetAmbient(*ambient_light);
     }
     // The level's sun: the light left from an earlier load is set up again
     // rather than joined by a second one.
@@ -411,7 +413,9 @@ void cLevelManager::ReadTileLayers(tinyxml2::XMLElement* root) {
                                      Engine::ReadFloat(e, "minZ", 0.0f), Engine::ReadFloat(e, "yPos", 0.0f), text);
         LevelObjectValues values = ValuesOf(e, "BinaryTile", reach);
         values.tile_cells = &tile_cells;
-        if (Entity* layer = Make(e, Types::BINARY_TILE, values, reach)) tile_layer = layer;
+        Entity* layer = Make(e, Types::BINARY_TILE, values, reach);
+        if (layer != nullptr) tile_layer = layer;
+        tile_layers.push_back({tile_cells, layer});
     }
 }
 
@@ -442,10 +446,14 @@ void cLevelManager::AddExtras(tinyxml2::XMLElement* element, unsigned extras, Le
 
 cLevelManager::Entity* cLevelManager::Make(tinyxml2::XMLElement* element, EntityTypeId type,
                                            const LevelObjectValues& values, Reach reach) {
+    return Create(type, values, reach, element->Name());
+}
+
+cLevelManager::Entity* cLevelManager::Create(EntityTypeId type, const LevelObjectValues& values, Reach reach,
+                                             const std::string& what) {
     cGameFactory& factory = cGameFactory::Instance();
     if (factory.GetFactory(type) == nullptr) {
-        Engine::LogError(std::string("Level: ") + element->Name() + " skipped: no entity class for type " +
-                         std::to_string(type));
+        Engine::LogError("Level: " + what + " skipped: no entity class for type " + std::to_string(type));
         return nullptr;
     }
     Entity* created = factory.Create(type);
@@ -461,8 +469,7 @@ cLevelManager::Entity* cLevelManager::Make(tinyxml2::XMLElement* element, Entity
     }
     auto* object = dynamic_cast<iLevelObject*>(created);
     if (object == nullptr || object->SetUpFromLevel(values)) return created;
-    Engine::LogError(std::string("Level: ") + element->Name() + " \"" + values.name +
-                     "\" refused its set-up and was dropped");
+    Engine::LogError("Level: " + what + " \"" + values.name + "\" refused its set-up and was dropped");
     factory.Destroy(&created);
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/cLog.h"
 #include "engine/entity/cEntity.h"
 #include "game/entities/eGameEntityTypes.h"
@@ -120,6 +121,20 @@ cLevelWriter::cLevelWriter(const std::string& path) : file(Engine::cXmlFile::Cre
     file.Document().Parse(START_TEXT);
 }
 
+float cLevelWriter::RotationDegrees(const Engine::Quaternion& rotation) {
+    constexpr float kSteps = 10000.0f;
+    // Adding 0 turns a rounded -0 into 0, so that no file says "-0.000000".
+    return std::round(rotation.YawDegrees() * kSteps) / kSteps + 0.0f;
+}
+
+void cLevelWriter::SetAmbientLight(const Engine::ColorRGBA& ambient) {
+    tinyxml2::XMLElement* light = file.Document().FirstChildElement()->FirstChildElement("GlobalAmbientLight");
+    SetNumber(light, "Red", ambient.r);
+    SetNumber(light, "Green", ambient.g);
+    SetNumber(light, "Blue", ambient.b);
+    SetNumber(light, "Alpha", ambient.a);
+}
+
 const char* cLevelWriter::ElementName(std::int32_t type) {
     for (const TypeName& entry : ELEMENT_NAMES) {
         if (entry.type == type) return entry.name;
@@ -159,9 +174,7 @@ tinyxml2::XMLElement* cLevelWriter::Append(tinyxml2::XMLElement* parent, const E
     SetNumber(e, "scaleX", entity.scale.x);
     SetNumber(e, "scaleY", entity.scale.y);
     SetNumber(e, "scaleZ", entity.scale.z);
-    // acos of a w rounded just past 1 would be NaN and spoil the file.
-    const float w = std::fmin(1.0f, std::fmax(-1.0f, entity.rotation.w));
-    SetNumber(e, "rotation", 2.0f * std::acos(w) * 180.0f / 3.14159265358979f);
+    SetNumber(e, "rotation", RotationDegrees(entity.rotation));
     AddExtras(e, entity.GetType(), values);
     return e;
 }

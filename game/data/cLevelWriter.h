@@ -1,20 +1,26 @@
 #pragma once
 // cLevelWriter: builds a level file in the format cLevelManager reads, for the
-// scene editor's save. The document starts with the level root and the fixed
-// ambient light; the editor appends one element per object (named from the
-// entity's type), the kid's waypoints, and last the tile layer; Save writes
-// the file atomically. The extras of an object (the kid's waypoints, a time
-// spawner's waves, cinematic targets, trigger intensity, catalogue ids) come
-// from the same LevelObjectValues the loader hands to the object; a spawner's
-// enemies are written inside its element. Numbers are written with six fractional digits, and the
-// rotation as the angle in degrees about the entity's rotation axis, which is
-// what the loader reads back.
+// scene editor's save. The document starts with the level root and the
+// ambient light (a new level's fixed default until SetAmbientLight gives the
+// level's own); the editor appends one element per object (named from the
+// entity's type), the kid's waypoints, and last its tile layers, one element
+// each; Save writes the file atomically. The extras of an object (the kid's
+// waypoints, a time spawner's waves, cinematic targets, trigger intensity,
+// catalogue ids) come from the same LevelObjectValues the loader hands to the
+// object; a spawner's enemies are written inside its element.
+//
+// Numbers are written with six fractional digits. The rotation is the signed
+// angle in degrees of the entity's turn about the vertical axis, the only turn
+// a level keeps and the angle the loader turns it by again; it is rounded to
+// a ten-thousandth of a degree, so that an angle read and written again comes
+// out with the same digits.
 
 #include <tinyxml2.h>  // callers add extras to the returned elements
 
 #include <cstdint>
 #include <string>
 
+#include "engine/core/ColorRGBA.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/cXmlFile.h"
 #include "game/entities/LevelObjectValues.h"
@@ -22,7 +28,8 @@
 
 namespace Engine {
 class cEntity;
-}
+struct Quaternion;
+}  // namespace Engine
 
 namespace Game {
 
@@ -33,6 +40,11 @@ public:
 
     // The level element name for an entity type, or null when levels do not store that type.
     static const char* ElementName(std::int32_t type);
+    // The angle the writer writes for a rotation (see the banner).
+    static float RotationDegrees(const Engine::Quaternion& rotation);
+
+    // Writes the level's own ambient light in place of the default.
+    void SetAmbientLight(const Engine::ColorRGBA& ambient);
 
     // Appends the element of entity with its transform and the extras of its
     // kind from values; null (logged) when levels do not store its type.
@@ -44,7 +56,7 @@ public:
                                    const LevelObjectValues& values = {});
     // Appends a "waypoint" child to the kid's element.
     void AddWaypoint(tinyxml2::XMLElement* kid_element, const Engine::Vector3& point);
-    // Appends the tile layer element; the editor calls it after every object.
+    // Appends a tile layer element; the editor calls it for each layer after every object.
     void AddTileLayer(const cTileLayerCells& cells);
     // Writes the file; false (logged by the XML layer) when it cannot.
     bool Save();
