@@ -89,7 +89,8 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
                                          Types::RAIN_TRIGGER_OFF, Types::RAIN_TRIGGER_ON,
                                          Types::POWER_UP_ENERGY, Types::COLLECTABLE,
                                          Types::KEY, Types::DOOR, Types::LOCKED_DOOR, Types::FENCE,
-                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE};
+                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE, Types::WAY_POINT,
+                                         Types::CUTSCENE_TRIGGER};
     for (std::int32_t id = 2; id < 61; ++id) {
         EXPECT_EQ(factory.GetFactory(EntityTypeId::FromValue(id)) != nullptr, written.count(id) == 1) << id;
     }
