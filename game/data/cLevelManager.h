@@ -81,6 +81,13 @@ public:
     };
     enum Extra : unsigned { KID_AND_STROKE = 1, CINEMATIC = 2, INTENSITY = 4, GAME_CAMERA = 8 };
 
+    // Every kind of object element in the order Load reads the kinds (the
+    // kid first, the tile layers and the ambient light left out), each with
+    // the transform values and extras its object receives.
+    static const std::vector<ElementKind>& KindsInReadOrder();
+    // The kind that creates type; null when no element does.
+    static const ElementKind* KindOf(EntityTypeId type);
+
     // Limits on what a level file may ask for, so that a damaged file cannot
     // make the loader allocate without end.
     static constexpr int MAX_TILE_LAYER_SIDE = 4096;

@@ -179,6 +179,12 @@ tinyxml2::XMLElement* cLevelWriter::Append(tinyxml2::XMLElement* parent, const E
     return e;
 }
 
+tinyxml2::XMLElement* cLevelWriter::AddCopy(tinyxml2::XMLElement* parent, const tinyxml2::XMLElement& element) {
+    tinyxml2::XMLDocument& document = file.Document();
+    if (parent == nullptr) parent = document.FirstChildElement();
+    return parent->InsertEndChild(element.DeepClone(&document))->ToElement();
+}
+
 void cLevelWriter::AddWaypoint(tinyxml2::XMLElement* kid_element, const Engine::Vector3& point) {
     SetPosition(kid_element->InsertNewChildElement("waypoint"), point);
 }

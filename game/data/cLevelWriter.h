@@ -56,6 +56,9 @@ public:
                                    const LevelObjectValues& values = {});
     // Appends a "waypoint" child to the kid's element.
     void AddWaypoint(tinyxml2::XMLElement* kid_element, const Engine::Vector3& point);
+    // Appends a copy of an element the editor keeps as the file had it (a kind
+    // whose class the game does not hold) under parent, or under the root for null.
+    tinyxml2::XMLElement* AddCopy(tinyxml2::XMLElement* parent, const tinyxml2::XMLElement& element);
     // Appends a tile layer element; the editor calls it for each layer after every object.
     void AddTileLayer(const cTileLayerCells& cells);
     // Writes the file; false (logged by the XML layer) when it cannot.
