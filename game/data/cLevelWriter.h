@@ -40,6 +40,8 @@ public:
 
     // The level element name for an entity type, or null when levels do not store that type.
     static const char* ElementName(std::int32_t type);
+    // Whether a spawner's element may hold an object of type (the enemy group).
+    static bool SpawnerHolds(std::int32_t type);
     // The angle the writer writes for a rotation (see the banner).
     static float RotationDegrees(const Engine::Quaternion& rotation);
 
@@ -54,6 +56,11 @@ public:
     // "SpawnEnemy" of the root. Null (logged) for anything else.
     tinyxml2::XMLElement* AddSpawn(tinyxml2::XMLElement* spawner_element, const Engine::cEntity& spawn,
                                    const LevelObjectValues& values = {});
+    // Appends the element of an object of type that the editor holds as values
+    // alone (its transform from values.position, scale and rotation_degrees)
+    // under parent, or under the root for null; null (logged) when levels do
+    // not store the type.
+    tinyxml2::XMLElement* AddValues(tinyxml2::XMLElement* parent, std::int32_t type, const LevelObjectValues& values);
     // Appends a "waypoint" child to the kid's element.
     void AddWaypoint(tinyxml2::XMLElement* kid_element, const Engine::Vector3& point);
     // Appends a copy of an element the editor keeps as the file had it (a kind
@@ -63,11 +70,17 @@ public:
     void AddTileLayer(const cTileLayerCells& cells);
     // Writes the file; false (logged by the XML layer) when it cannot.
     bool Save();
+    // The document as Save writes it.
+    std::string Text() const { return file.Text(); }
 
 private:
     // Appends entity's element under parent (see AddObject).
     tinyxml2::XMLElement* Append(tinyxml2::XMLElement* parent, const Engine::cEntity& entity,
                                  const LevelObjectValues& values);
+    // Appends an element of type with the given transform and the extras of values; null (logged) as above.
+    tinyxml2::XMLElement* AppendElement(tinyxml2::XMLElement* parent, std::int32_t type, const std::string& name,
+                                        const Engine::Vector3& position, const Engine::Vector3& scale,
+                                        float rotation_degrees, const LevelObjectValues& values);
 
     Engine::cXmlFile file;
 };
