@@ -42,6 +42,8 @@ inline constexpr sPrefabName kPrefabNames[] = {
     {"HealingLampPost", 22},
     {"TeleportEnemy", 21},
     {"WitchEnemy", 24},
+    {"WitchEnemy2", 25},
+    {"WitchEnemy3", 26},
     {"NormalWall", 37},
     {"SpikeTrap", 47},
     {"StaticSpikeTrap", 50},

@@ -54,7 +54,7 @@ MODELS = [
     md2("bomb", "characters", "Bomb", ["BombEnemy"], ["BombWalk"]),
     md2("magician", "characters", "Magician", ["TeleportEnemy"], ["MagicianWalk"]),
     md2("jack", "characters", "Jack", ["JackInBox"], ["MukScareKid", "MukOnDeath"]),
-    md2("witch", "characters", "Witch", ["WitchEnemy"],
+    md2("witch", "characters", "Witch", ["WitchEnemy", "WitchEnemy2", "WitchEnemy3"],
         ["JackWalk", "JackClkNHolSt", "JackHolding", "JackRelHolding"]),
     md2("chaser", "characters", "Chaser", ["ChaserEnemy"], ["ChaserRun"]),
     md2("drag", "characters", "Drag", ["DragEnemy"], ["DragRoll"]),
