@@ -24,7 +24,7 @@ void cJackInBox::Reset() {
 
 void cJackInBox::TakeStats(const sEnemyStats& /*stats*/) {
     hidden = false;
-    Animate(kScareAnimation, true, 1.0f);
+    Animate(kScareAnimation, false, 1.0f);
 }
 
 void cJackInBox::BuildMachine() {
@@ -62,10 +62,13 @@ void cJackInBox::DormantEnter() {
     ShowModel(false);
 }
 
+// The scare plays again each time it springs up, so that the head pops out of
+// the box as the kid sees it rather than while it lay hidden.
 void cJackInBox::RiseEnter() {
     BeginRise();
     hidden = false;
     ShowModel(true);
+    Animate(kScareAnimation, false, 1.0f);
 }
 
 void cJackInBox::ScareEnter() {

@@ -7,6 +7,7 @@
 //   Dormant ---kid near---> Rise ---risen---> Scare ---kid gone---> Idle ---always---> Dormant
 //                             \---dead---> Die    \---dead---> Die
 //
+// Each time it springs up its head pops out of the box ("MukScareKid").
 // The stroke can hurt it only while it shows: a slash flashes it and takes
 // the stroke's attack power off it, silently and without counting a hit. It
 // dies with its own animation, and is gone when that has played.

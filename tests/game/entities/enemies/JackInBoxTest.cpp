@@ -42,6 +42,8 @@ TEST_F(JackInBoxTest, ItLiesHiddenUntilTheKidComesNearThenSpringsUpAndSlowsHer) 
     EXPECT_EQ(jack->State(), eJackState::Rise);
     EXPECT_FALSE(jack->hidden);
     EXPECT_TRUE(jack->model->visible);
+    EXPECT_FALSE(static_cast<Engine::cModelGfxCmp*>(jack->model)->AnimationFinished())
+        << "its head pops out as it rises";
     ASSERT_TRUE(RunUntil([&] { return jack->State() == eJackState::Scare; }, 1.2f));
     EXPECT_NEAR(jack->position.y, 0.0f, 1e-4f);
     Step();

@@ -254,6 +254,8 @@ TEST_F(SpecialEnemyStatesTest, AWitchHoldsOnceHerCloakHasOpenedAndWalksOnceItHas
     witch->LeaveStroke();
     Step();
     EXPECT_EQ(witch->State(), S::Release);
+    Step();
+    EXPECT_EQ(witch->State(), S::Release) << "the cloak closes after the opening has finished, not at once";
     EXPECT_TRUE(RunUntil([&] { return witch->State() != S::Release; }, 0.5f));
     EXPECT_EQ(witch->State(), S::Walk);
 }
