@@ -8,6 +8,7 @@
 #include "game/entities/cGameFactory.h"
 #include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
+#include "game/entities/kid/cPath.h"
 #include "game/entities/kid/cStroke.h"
 
 namespace Game {
@@ -29,10 +30,17 @@ bool cEnemyParade::Next(cKid& kid, cStroke* stroke) {
     Dismiss();
     shown = kParade[next];
     next = (next + 1) % std::size(kParade);
-    const Engine::Vector3 place = kid.position + (shown == Types::JACK_IN_BOX ? kJackOffset : kOffset);
+    const Engine::Vector3 place = Place(shown, kid);
     enemies[0] = Bring(shown, place, kid, stroke);
     if (shown == Types::DRAG_ENEMY) enemies[1] = Bring(shown, place + kPairGap, kid, stroke);
     return enemies[0] != nullptr;
+}
+
+Engine::Vector3 cEnemyParade::Place(Types::eGameEntityTypes kind, const cKid& kid) {
+    if (kind == Types::JACK_IN_BOX) return kid.position + kJackOffset;
+    const cPath* path = kid.Path();
+    if (kind == Types::CHASER_ENEMY && path != nullptr && !path->points.empty()) return path->points.front();
+    return kid.position + kOffset;
 }
 
 void cEnemyParade::Forget() {

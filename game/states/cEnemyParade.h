@@ -5,7 +5,8 @@
 // enemies, the shield doll, the teleporter, the jack-in-the-box and the three
 // witches) and sets the kind up a few units from the kid as a level would,
 // with the level's kid and stroke; the kind shown before leaves play. The
-// jack-in-the-box is put within its reach, so that it springs up at once.
+// jack-in-the-box is put within its reach, so that it springs up at once, and
+// the chaser at the start of the kid's path, which it then runs.
 //
 // The enemies are the game factory's: a state that releases every pool on
 // its exit has the parade Forget them first.
@@ -43,6 +44,8 @@ public:
 private:
     // Takes the enemies shown out of play.
     void Dismiss();
+    // Where a kind is brought: beside the kid, the chaser where her path begins.
+    static Engine::Vector3 Place(GAME_ENT_TYPES::eGameEntityTypes kind, const cKid& kid);
     // One enemy of kind at place, set up with the kid and the stroke; null (logged) when refused.
     static cSpecialEnemy* Bring(GAME_ENT_TYPES::eGameEntityTypes kind, const Engine::Vector3& place, cKid& kid,
                                 cStroke* stroke);
