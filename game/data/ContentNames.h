@@ -109,10 +109,10 @@ struct sPlayedAnimations {
 };
 
 inline constexpr sPlayedAnimations kPlayedAnimations[] = {
-    {3, kKidAnimations},        {8, kFairyAnimations},  {13, kGhostAnimations},  {14, kGhostAnimations},
-    {15, kGhostAnimations},     {21, kMagicianAnimations}, {23, kJackAnimations}, {24, kWitchAnimations},
-    {51, kBossAnimations},      {52, kHammerAnimations}, {54, kHammerAnimations}, {47, kSpikeAnimations},
-    {50, kSpikeAnimations},
+    {3, kKidAnimations},        {8, kFairyAnimations},     {13, kGhostAnimations},  {14, kGhostAnimations},
+    {15, kGhostAnimations},     {21, kMagicianAnimations}, {23, kJackAnimations},   {24, kWitchAnimations},
+    {25, kWitchAnimations},     {26, kWitchAnimations},    {51, kBossAnimations},   {52, kHammerAnimations},
+    {54, kHammerAnimations},    {47, kSpikeAnimations},    {50, kSpikeAnimations},
 };
 
 // ---- Resources named outright ------------------------------------------------
