@@ -69,6 +69,23 @@ TEST_F(DragEnemyTest, TwoDragEnemiesThatTouchBothDie) {
     EXPECT_EQ(Free(Types::DRAG_ENEMY), Game::cGameFactory::Instance().GetFactory(Types::DRAG_ENEMY)->BuiltCount());
 }
 
+// One contact call marks both: the crash does not rest on the pass calling
+// each side of the pair in turn.
+TEST_F(DragEnemyTest, ItsContactCallbackMarksBothDragEnemiesOfAContact) {
+    Place(*kid, {0.0f, 0.0f, 30.0f});
+    cDragEnemy* one = Special<cDragEnemy>(Types::DRAG_ENEMY, {0.0f, 0.0f, 0.0f});
+    cDragEnemy* other = Special<cDragEnemy>(Types::DRAG_ENEMY, {10.0f, 0.0f, 0.0f});
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(one->physics->GetCallback(), &cDragEnemy::OnCollision);
+    cDragEnemy::OnCollision(one->physics, other->physics);
+    EXPECT_TRUE(one->crashed);
+    EXPECT_TRUE(other->crashed);
+    EXPECT_FALSE(one->touched_kid);
+    cDragEnemy::OnCollision(one->physics, kid->physics);
+    EXPECT_TRUE(one->touched_kid);
+}
+
 TEST_F(DragEnemyTest, OneCarriedByTheStrokeIntoAnotherTakesItAlong) {
     Place(*kid, {0.0f, 0.0f, 30.0f});
     cDragEnemy* carried = Seeking({-6.0f, 0.0f, 0.0f});
