@@ -145,6 +145,18 @@ TEST_F(ChaserEnemyTest, TouchingTheKidKillsHerWhateverHerHealth) {
     EXPECT_EQ(cChaseMusic::Instance().Runners(), 0);
 }
 
+TEST_F(ChaserEnemyTest, WhenTheKidDiesOfSomethingElseTheChaseMusicStopsForTheDeathsOwn) {
+    Game::cKid* chased = Chased({0.0f, 0.0f, 0.0f}, {{-20.0f, 0.0f, 3.0f}, {-10.0f, 0.0f, 3.0f}});
+    ASSERT_NE(Chaser(chased, {-20.0f, 0.0f, 3.0f}), nullptr);
+    Run(0.5f);
+    ASSERT_EQ(cChaseMusic::Instance().Runners(), 1);
+    chased->damage = chased->health;  // a ghost's touch, a trap, a blast
+    Run(0.1f);
+    EXPECT_EQ(Count("stop ChaserMusic"), 1u);
+    EXPECT_EQ(Count("loop BGSound"), 0u);
+    EXPECT_EQ(cChaseMusic::Instance().Runners(), 0);
+}
+
 TEST_F(ChaserEnemyTest, TheStrokeNeitherHurtsNorHoldsIt) {
     Game::cKid* chased = Chased({10.0f, 0.0f, -10.0f}, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}});
     cChaserEnemy* chaser = Chaser(chased, {-8.0f, 0.0f, 0.0f});
