@@ -462,6 +462,32 @@ TEST_F(KidTest, AChallengeTurnsTheLightToItsColourAndBackAndResumesTheLevelMusic
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop ChaserMusic"), 1);
 }
 
+TEST_F(KidTest, AnEndedChaseBringsBackTheLevelMusicAndTheLightsOwnColour) {
+    WriteTuning("KidLight", "DiffuseR=\"1\" DiffuseG=\"1\" DiffuseB=\"1\" ChaserLightR=\"0\" ChaserLightG=\"0\" "
+                            "ChaserLightB=\"1\"");
+    cKid* kid = StandingKid();
+    kid->EndChase();
+    EXPECT_TRUE(sounds.empty()) << "no chase, nothing to end";
+    kid->StartChase();
+    Run(1.5f, kFrame);
+    kid->EndChase();
+    EXPECT_FALSE(kid->chasing);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"loop ChaserMusic", "stop BGSound", "stop ChaserMusic", "loop BGSound"}));
+    Run(1.5f, kFrame);
+    EXPECT_NEAR(kid->LightColour().x, 1.0f, 1e-4f) << "back to its own colour";
+}
+
+// A challenge holds the level music back; its own end brings it back, once.
+TEST_F(KidTest, AChaseEndedDuringAChallengeLeavesTheLevelMusicToTheChallengesEnd) {
+    cKid* kid = StandingKid();
+    kid->StartChase();
+    kid->StartChallenge(1.0f);
+    kid->EndChase();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop BGSound"), 0);
+    Run(2.5f, kFrame);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop BGSound"), 1);
+}
+
 TEST_F(KidTest, PlaceOnPathPutsTheKidOnAPointAndHeadsItTowardTheNext) {
     cKid* kid = StandingKid();
     kid->Path()->AddPoint({2.0f, 0.0f, 2.0f});
