@@ -57,13 +57,13 @@ MODELS = [
     md2("doll", "characters", "Doll", ["DollEnemy"], ["DollWalk"]),
     # The power-up stands in the game as the bomb's model.
     md2("bomb", "characters", "Bomb", ["BombEnemy"], ["BombWalk"]),
-    md2("magician", "characters", "Magician", ["TeleportEnemy"], ["MagicianWalk"]),
+    md2("magician", "characters", "Magician", ["TeleportEnemy"], ["MagicianWalk", "GhostDeath"]),
     md2("jack", "characters", "Jack", ["JackInBox"], ["MukScareKid", "MukOnDeath"]),
     md2("witch", "characters", "Witch", ["WitchEnemy", "WitchEnemy2"], WITCH_ANIMATIONS),
     # The third witch behaves apart, so she looks apart: the witch in other colours.
     md2("witch3", "characters", "Witch3", ["WitchEnemy3"], WITCH_ANIMATIONS),
     md2("chaser", "characters", "Chaser", ["ChaserEnemy"], ["ChaserRun"]),
-    md2("drag", "characters", "Drag", ["DragEnemy"], ["DragRoll"]),
+    md2("drag", "characters", "Drag", ["DragEnemy"], ["DragRoll", "GhostDeath"]),
     # ---- the boss ----
     md2("boss", "props", "Boss", ["Boss"], ["BossBody", "BossDie"]),
     # The boss's two hammers and the ring of health icons around it play the same swing.

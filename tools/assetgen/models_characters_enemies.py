@@ -215,7 +215,21 @@ def magician_walk(p):
     }
 
 
-MAGICIAN_ANIMATIONS = [("MagicianWalk", 30, magician_walk, True)]
+def magician_death(t):
+    """Struck down: the sheet stretches up and topples, the hat flies off, the hands fling out.
+    The game plays it as a ghost's death ("GhostDeath")."""
+    s = ease_out(t)
+    return {
+        "MagicianRoot": {"offset": (0, 0, 0.1 + 0.3 * s), "rotation": (0, 0, 90 * s)},
+        "MagicianBody": {"keys": {"Trail": 0.6 * (1 - s)}},
+        "MagicianCape": {"keys": {"Billow": s}},
+        "MagicianHead": {"offset": (0, 0, 0.35 * s), "rotation": (0, -30 * s, 0)},
+        "MagicianArmL": {"rotation": (-100 * s, 0, 0)},
+        "MagicianArmR": {"rotation": (100 * s, 0, 0)},
+    }
+
+
+MAGICIAN_ANIMATIONS = [("MagicianWalk", 30, magician_walk, True), ("GhostDeath", 15, magician_death, False)]
 
 
 # ---- the jack-in-the-box ------------------------------------------------------
@@ -564,4 +578,15 @@ def drag_roll(p):
     }
 
 
-DRAG_ANIMATIONS = [("DragRoll", 20, drag_roll, True)]
+def drag_death(t):
+    """Crashed: the boulder shudders, bulges and settles as the ghost inside gives up.
+    The game plays it as a ghost's death ("GhostDeath")."""
+    s = ease_out(t)
+    shake = math.sin(t * 40) * 6 * (1 - t)
+    return {
+        "DragRoot": {"offset": (0, 0, 0.05 - 0.1 * s)},
+        "DragShell": {"rotation": (shake, 0, shake * 0.5), "scale": (1 + 0.15 * s, 1 + 0.15 * s, 1 - 0.2 * s)},
+    }
+
+
+DRAG_ANIMATIONS = [("DragRoll", 20, drag_roll, True), ("GhostDeath", 12, drag_death, False)]

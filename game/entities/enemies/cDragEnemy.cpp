@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "game/data/ContentNames.h"
 #include "game/entities/kid/cStroke.h"
 
 namespace Game {
+
+namespace {
+const std::string kRollAnimation(Content::kDragRoll);
+}  // namespace
 
 void cDragEnemy::Reset() {
     states.Destroy();
@@ -16,6 +21,7 @@ void cDragEnemy::Spawn(const Engine::Vector3& at) {
     speed = base_speed = kSpeed;
     DrawSeekTime();
     crashed = false;
+    Animate(kRollAnimation, true, 1.0f);
     cSpecialEnemy::Spawn(at);
 }
 

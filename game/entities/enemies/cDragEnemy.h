@@ -38,7 +38,7 @@ public:
 
     std::int32_t GetType() const override { return GAME_ENT_TYPES::DRAG_ENEMY; }
     void Reset() override;
-    // Its fixed speed and a seek length of its own, then the shared spawn.
+    // Its fixed speed, a seek length of its own and its roll, then the shared spawn.
     void Spawn(const Engine::Vector3& at) override;
 
     void OnTouchKid() override { touched_kid = true; }
