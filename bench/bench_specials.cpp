@@ -24,33 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cLog.h"
-#include "engine/entity/cSceneManager.h"
-#include "engine/particles/cParticleManager.h"
-#include "engine/physics/BoxOperations.h"
-#include "engine/physics/cCollisionAABB.h"
-#include "engine/physics/cCollisionManager.h"
-#include "engine/physics/cPhysicsWorld.h"
-#include "engine/physics/ePhysicsFlags.h"
-#include "engine/render/cRenderSystem.h"
-#include "engine/render/gl/DeviceLayer.h"
-#include "engine/render/scene/SceneRendererAccess.h"
-#include "engine/render/scene/cLightManager.h"
-#include "engine/render/scene/cLightPool.h"
-#include "engine/render/scene/cSceneRenderer.h"
-#include "engine/resource/cAnimationRegistry.h"
-#include "engine/resource/cResourceSystem.h"
-#include "game/data/cEnemyStatsTable.h"
-#include "game/data/cModelCatalogue.h"
-#include "game/entities/cGameFactory.h"
-#include "game/entities/effects/cGlobalEffects.h"
+#include "bench/HeadlessPlay.h"
 #include "game/entities/enemies/cChaseMusic.h"
 #include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "tests/support/Md2FileWriter.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/alloc/AllocationCounter.h"
 
 namespace {
 
@@ -89,19 +69,8 @@ const Types::eGameEntityTypes kKinds[] = {Types::BOMB_ENEMY,   Types::SHIELD_ENE
 class SpecialCrowd {
 public:
     SpecialCrowd() {
-        Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null);
-        Engine::cRenderSystem& render = Engine::cRenderSystem::Instance();
-        Engine::DisplayMode mode;
-        mode.windowWidth = 640;
-        mode.windowHeight = 480;
-        Engine::CreateSceneRenderer(*render.Renderer(), mode);
-        Engine::cParticleManager& particles = Engine::cParticleManager::Instance();
-        particles.SetDevice(render.Renderer(), render.BufferManager());
-        particles.Start();
-        Game::cGlobalEffects::Instance().Create();
-        Game::cGameFactory::Instance().Register();
+        Bench::StartHeadlessPlay();
         LoadData();
-        Engine::cPhysicsWorld::Instance().Reset({0.0f, -10.0f, 0.0f});
         Engine::cCollisionManager& collisions = Engine::cCollisionManager::Instance();
         for (const char* group : {"Enemy", "Kid", "Stroke", "DragEnemy"}) {
             collisions.GetGroup(group, Engine::eCollisionGroupKind::Singular);
@@ -112,28 +81,13 @@ public:
         collisions.AddGroupPair("Enemy", "Kid");
         collisions.AddGroupPair("DragEnemy", "Kid");
         MakeKid();
-        stroke.physics = Body("Stroke", stroke, {0.0f, 0.5f, -50.0f});
+        stroke.physics = Bench::OutsideBody("Stroke", stroke, {0.0f, 0.5f, -50.0f});
         Populate();
     }
 
     ~SpecialCrowd() {
-        Game::cGameFactory::Instance().Shutdown();
-        Game::cGameFactory::Destroy();
+        Bench::StopHeadlessPlay();
         Game::cChaseMusic::Destroy();
-        Game::cGlobalEffects::Destroy();
-        Engine::cParticleManager::Destroy();
-        Engine::cSceneManager::Destroy();
-        Engine::cCollisionManager::Destroy();
-        Engine::cPhysicsWorld::Destroy();
-        Engine::cLightPool::Destroy();
-        Engine::cLightManager::Destroy();
-        Engine::DestroySceneRenderer();
-        Engine::cAnimationRegistry::Destroy();
-        Engine::cResourceSystem::Destroy();
-        Engine::cRenderSystem::Destroy();
-        Game::cEnemyStatsTable::Destroy();
-        Game::cModelCatalogue::Destroy();
-        Engine::cLog::Destroy();
     }
 
     // The stroke cuts through the next enemy, then the whole step runs.
@@ -144,11 +98,7 @@ public:
         stroke.position = target->position;
         stroke.physics->GetShape()->UpdatePosition(stroke.position);
         stroke.physics->SetVelocity({kSlashSpeed, 0.0f, 0.0f});
-        Game::cGameFactory::Instance().FlushDeletions();
-        Engine::cSceneManager::Instance().Update(kFrame);
-        Engine::cPhysicsWorld::Instance().Update(kFrame);
-        Engine::cAnimationRegistry::Instance().UpdateAnimations(kFrame);
-        Engine::cParticleManager::Instance().Update(kFrame);
+        Bench::GameplayStep(kFrame);
     }
 
     std::int32_t Hits() const { return stroke.hits; }
@@ -160,18 +110,6 @@ public:
     }
 
 private:
-    // A body for the stroke, which stands outside the scene.
-    static Engine::iPhysicsCmp* Body(const std::string& tag, Engine::cEntity& owner, const Engine::Vector3& at) {
-        owner.position = at;
-        auto* box = new Engine::cCollisionAABB();
-        Engine::SetHalfExtents(*box, {0.5f, 0.5f, 0.5f});
-        box->UpdatePosition(owner.position);
-        Engine::iPhysicsCmp* body = Engine::cPhysicsWorld::Instance().CreateObject(tag, box, tag, &owner.position);
-        body->SetOwner(&owner);
-        body->SetFlag(Engine::ePhysicsFlags::NoResponse, true);
-        return body;
-    }
-
     void LoadData() {
         std::ofstream(dir.File("EnemyStats.xml")) << kStats;
         Game::cEnemyStatsTable::Instance().Load(dir.Path().string() + "/", "EnemyStats.xml");
@@ -238,15 +176,7 @@ private:
             enemy->SetUpFromLevel(values);
             crowd.push_back(enemy);
         }
-        // Rise, then a few seconds of chasing and slashing so every pool, list and ring is warm.
-        for (int i = 0; i < 600; ++i) Step();
-        // One step with the stroke touching every enemy at once sizes the collision
-        // pass's contact lists for the worst frame the run can bring.
-        Engine::cCollisionAABB* reach = Engine::cCollisionAABB::Of(stroke.physics->GetShape());
-        Engine::SetHalfExtents(*reach, {1000.0f, 1000.0f, 1000.0f});
-        Step();
-        Engine::SetHalfExtents(*reach, {0.5f, 0.5f, 0.5f});
-        for (int i = 0; i < 120; ++i) Step();
+        Bench::WarmUp([this] { Step(); }, *stroke.physics, 600, 120);
     }
 
     TestSupport::TempDir dir;
@@ -259,14 +189,7 @@ private:
 
 void BM_SpecialsStep(benchmark::State& state) {
     SpecialCrowd crowd;
-    const std::int32_t hits_before = crowd.Hits();
-    const std::size_t before = TestSupport::AllocationCount();
-    for (auto _ : state) crowd.Step();
-    const std::size_t allocations = TestSupport::AllocationCount() - before;
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    state.counters["hits_per_step"] =
-        benchmark::Counter(static_cast<double>(crowd.Hits() - hits_before) / static_cast<double>(state.iterations()));
+    Bench::MeasureSteps(state, crowd);
     state.counters["live_enemies"] = benchmark::Counter(static_cast<double>(crowd.Live()));
 }
 

@@ -7,45 +7,25 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/cLog.h"
-#include "engine/entity/cSceneManager.h"
-#include "engine/particles/cParticleManager.h"
-#include "engine/physics/cCollisionManager.h"
-#include "engine/physics/cPhysicsWorld.h"
-#include "engine/render/cRenderSystem.h"
-#include "engine/render/gl/DeviceLayer.h"
-#include "engine/render/scene/SceneRendererAccess.h"
-#include "engine/render/scene/cLightManager.h"
-#include "engine/render/scene/cLightPool.h"
 #include "engine/render/scene/cModelGfxCmp.h"
-#include "engine/render/scene/cSceneRenderer.h"
-#include "engine/resource/cAnimationRegistry.h"
-#include "engine/resource/cResourceSystem.h"
-#include "game/data/ContentNames.h"
-#include "game/data/ResourceCatalogues.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
-#include "game/data/cModelCatalogue.h"
-#include "game/entities/cGameFactory.h"
 #include "game/entities/enemies/cChaserEnemy.h"
 #include "game/entities/enemies/cSpawnEnemy.h"
 #include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cPath.h"
 #include "game/entities/kid/cStroke.h"
-#include "game/entities/scenery/cDecorationBatches.h"
-#include "tests/support/BuildPaths.h"
+#include "tests/game/data/ShippedDataFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace Game {
 namespace {
 
-namespace fs = std::filesystem;
 namespace Types = GAME_ENT_TYPES;
 
 constexpr const char* kLevel = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -84,42 +64,13 @@ const KindCase kKinds[] = {
     {Types::DRAG_ENEMY, "DragEnemy", "DDragEnemy"},
 };
 
-class SpecialEnemyLevelTest : public ::testing::Test {
+class SpecialEnemyLevelTest : public ShippedDataFixture {
 protected:
     void SetUp() override {
-        fs::create_directory_symlink(fs::path(TestSupport::SourceDir()) / "GameData", dir.Path() / "GameData");
-        ASSERT_TRUE(Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null));
-        Engine::DisplayMode mode;
-        mode.windowWidth = 640;
-        mode.windowHeight = 480;
-        Engine::cParticleManager::Instance().AttachTo(
-            Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), mode));
-        ASSERT_TRUE(cGameFactory::Instance().Register());
-        ASSERT_TRUE(LoadResourceCatalogues());
-        ASSERT_TRUE(cEnemyStatsTable::Instance().Load("GameData/XML_Game/GameStats/", "EnemyStats.xml"));
+        ShippedDataFixture::SetUp();
+        if (HasFatalFailure()) return;
         dir.Write("levels/Specials.xml", kLevel);
-        ASSERT_TRUE(cLevelManager::Instance().Load("Specials", dir.File("levels/")));
-    }
-
-    void TearDown() override {
-        cGameFactory::Instance().ReleaseAll();
-        Engine::cPhysicsWorld::Instance().ClearObjects();
-        Engine::cCollisionManager::Instance().Clear();
-        cLevelManager::Destroy();
-        cGameFactory::Instance().Shutdown();
-        cGameFactory::Destroy();
-        cDecorationBatches::Destroy();
-        Engine::cSceneManager::Destroy();
-        Engine::cParticleManager::Destroy();
-        Engine::cLightPool::Destroy();
-        Engine::cLightManager::Destroy();
-        Engine::DestroySceneRenderer();
-        Engine::cAnimationRegistry::Destroy();
-        Engine::cResourceSystem::Destroy();
-        Engine::cRenderSystem::Destroy();
-        cModelCatalogue::Destroy();
-        cEnemyStatsTable::Destroy();
-        Engine::cLog::Destroy();
+        ASSERT_TRUE(Load("Specials", dir.File("levels/")));
     }
 
     // The level's entities of type, in creation order.
@@ -135,9 +86,6 @@ protected:
         Engine::cLog::Destroy();
         return TestSupport::ReadFile(dir.File("Engine.log"));
     }
-
-    TestSupport::TempDir dir;
-    TestSupport::ScopedWorkingDirectory in_dir{dir.Path()};
 };
 
 TEST_F(SpecialEnemyLevelTest, EveryElementBecomesItsClassWithTheKidTheStrokeItsModelAndItsNumbers) {
