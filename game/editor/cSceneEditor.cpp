@@ -1,5 +1,6 @@
 #include "game/editor/cSceneEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -243,6 +244,53 @@ bool cSceneEditor::TurnQuarter(int id) {
     return true;
 }
 
+namespace {
+
+// The layer with cell (column, row) set to value, grown to hold the cell when it lies outside.
+cTileLayerCells Painted(const cTileLayerCells& layer, int column, int row, std::uint8_t value, float tile_size) {
+    const int first_column = std::min(0, column);
+    const int first_row = std::min(0, row);
+    const int width = std::max(layer.Width(), column + 1) - first_column;
+    const int height = std::max(layer.Height(), row + 1) - first_row;
+    std::string text(static_cast<std::size_t>(width * height), '0');
+    for (int r = 0; r < layer.Height(); ++r) {
+        for (int c = 0; c < layer.Width(); ++c) {
+            text[static_cast<std::size_t>((r - first_row) * width + (c - first_column))] =
+                static_cast<char>('0' + layer.Cell(c, r));
+        }
+    }
+    text[static_cast<std::size_t>((row - first_row) * width + (column - first_column))] = static_cast<char>('0' + value);
+    return cTileLayerCells(width, height, layer.MinX() + static_cast<float>(first_column) * tile_size,
+                           layer.MinZ() + static_cast<float>(first_row) * tile_size, layer.YPos(), text);
+}
+
+}  // namespace
+
+bool cSceneEditor::PaintTile(const Engine::Vector3& ground, float y, std::uint8_t value, float tile_size) {
+    if (tile_size <= 0.0f || value > 9) return false;
+    auto layer = std::find_if(level.tile_layers.begin(), level.tile_layers.end(),
+                              [y](const cTileLayerCells& cells) { return cells.YPos() == y; });
+    if (layer == level.tile_layers.end() && value == 0) return false;
+    const cEditorLevel before = level;
+    if (layer == level.tile_layers.end()) {
+        const float min_x = std::floor(ground.x / tile_size) * tile_size;
+        const float min_z = std::floor(ground.z / tile_size) * tile_size;
+        level.tile_layers.emplace_back(1, 1, min_x, min_z, y, "0");
+        layer = level.tile_layers.end() - 1;
+    }
+    const int column = static_cast<int>(std::floor((ground.x - layer->MinX()) / tile_size));
+    const int row = static_cast<int>(std::floor((ground.z - layer->MinZ()) / tile_size));
+    if (layer->Cell(column, row) == value && column >= 0 && row >= 0) {
+        level = before;
+        return false;
+    }
+    ReleaseTiles();
+    *layer = Painted(*layer, column, row, value, tile_size);
+    BuildTiles();
+    Commit(before, value == 0 ? "Remove tile" : "Paint tile");
+    return true;
+}
+
 bool cSceneEditor::Undo() {
     std::optional<cEditorLevel> restored = history.Undo(level);
     if (!restored) return false;
@@ -303,6 +351,10 @@ void cSceneEditor::BuildEntities() {
     for (sEditorRecord& record : level.objects) {
         if (record.id != kid_id) MakeEntity(record, Kid());
     }
+    BuildTiles();
+}
+
+void cSceneEditor::BuildTiles() {
     for (const cTileLayerCells& layer : level.tile_layers) {
         LevelObjectValues values;
         values.name = "BinaryTile";
@@ -362,6 +414,10 @@ void cSceneEditor::DropEntity(int id) {
 
 void cSceneEditor::ReleaseEntities() {
     while (!entities.empty()) DropEntity(entities.begin()->first);
+    ReleaseTiles();
+}
+
+void cSceneEditor::ReleaseTiles() {
     for (Engine::cEntity* tiles : tile_entities) {
         Engine::iBaseEntity* entity = tiles;
         cGameFactory::Instance().Destroy(&entity);

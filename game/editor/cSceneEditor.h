@@ -81,6 +81,11 @@ public:
     void EndDrag();
     // Turns the object a further 90 degrees about the vertical axis, back to 0 at 360.
     bool TurnQuarter(int id);
+    // Sets the floor-tile cell under ground in the layer at height y to value
+    // (0 removes the tile), for tiles tile_size wide; a layer grows to take a
+    // cell outside it, and a new height gets a layer of its own. False, and no
+    // step, when the cell holds value already.
+    bool PaintTile(const Engine::Vector3& ground, float y, std::uint8_t value, float tile_size);
     bool Undo();
     bool Redo();
 
@@ -108,6 +113,8 @@ private:
     void Commit(const cEditorLevel& before, const std::string& what);
     void MakeEntity(sEditorRecord& record, Engine::cEntity* kid);
     void DropEntity(int id);
+    void BuildTiles();
+    void ReleaseTiles();
     void PlaceEntity(const sEditorRecord& record) const;
     Engine::cEntity* Kid() const;
     int KidId() const;

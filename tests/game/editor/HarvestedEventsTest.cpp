@@ -4,25 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <fstream>
 #include <string>
 
+#include "tests/game/editor/HarvestedRecords.h"
 #include "tests/support/TempDir.h"
 
 namespace Game {
 namespace {
 
-// One record: level, kind, then x, y, z as little-endian floats.
-std::string Record(std::uint8_t level, std::uint8_t kind, float x, float y, float z) {
-    std::string bytes{static_cast<char>(level), static_cast<char>(kind)};
-    for (const float value : {x, y, z}) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((bits >> shift) & 0xFF));
-    }
-    return bytes;
-}
+using TestSupport::HarvestedRecord;
 
 class HarvestedEventsTest : public ::testing::Test {
 protected:
@@ -34,9 +25,9 @@ protected:
 };
 
 TEST_F(HarvestedEventsTest, OnlyTheRecordsOfTheLevelAndKindAreReadInFileOrder) {
-    const std::string path = Fixture(Record(0, kKidDeathEvent, 1.5f, -2.0f, 3.25f) +
-                                     Record(0, kEnemyDeathEvent, 9, 9, 9) + Record(1, kKidDeathEvent, 8, 8, 8) +
-                                     Record(0, kKidDeathEvent, -4.0f, 0.5f, 100.0f));
+    const std::string path = Fixture(HarvestedRecord(0, kKidDeathEvent, 1.5f, -2.0f, 3.25f) +
+                                     HarvestedRecord(0, kEnemyDeathEvent, 9, 9, 9) + HarvestedRecord(1, kKidDeathEvent, 8, 8, 8) +
+                                     HarvestedRecord(0, kKidDeathEvent, -4.0f, 0.5f, 100.0f));
     const std::vector<Engine::Vector3> kid = ReadHarvestedEvents(path, 0, kKidDeathEvent, 1000);
     ASSERT_EQ(kid.size(), 2u);
     EXPECT_EQ(kid[0], (Engine::Vector3{1.5f, -2.0f, 3.25f}));
@@ -48,7 +39,7 @@ TEST_F(HarvestedEventsTest, OnlyTheRecordsOfTheLevelAndKindAreReadInFileOrder) {
 
 TEST_F(HarvestedEventsTest, AtMostTheLimitIsReadTheFirstOnes) {
     std::string bytes;
-    for (int i = 0; i < 1200; ++i) bytes += Record(2, kKidDeathEvent, static_cast<float>(i), 0, 0);
+    for (int i = 0; i < 1200; ++i) bytes += HarvestedRecord(2, kKidDeathEvent, static_cast<float>(i), 0, 0);
     const std::vector<Engine::Vector3> points = ReadHarvestedEvents(Fixture(bytes), 2, kKidDeathEvent, 1000);
     ASSERT_EQ(points.size(), 1000u);
     EXPECT_EQ(points.front().x, 0.0f);
@@ -56,7 +47,7 @@ TEST_F(HarvestedEventsTest, AtMostTheLimitIsReadTheFirstOnes) {
 }
 
 TEST_F(HarvestedEventsTest, APartRecordAtTheEndAndAMissingFileGiveNothingMore) {
-    const std::string whole = Record(0, kKidDeathEvent, 1, 2, 3);
+    const std::string whole = HarvestedRecord(0, kKidDeathEvent, 1, 2, 3);
     const std::string path = Fixture(whole + whole.substr(0, 9));
     EXPECT_EQ(ReadHarvestedEvents(path, 0, kKidDeathEvent, 1000).size(), 1u);
     EXPECT_TRUE(ReadHarvestedEvents(dir.File("missing.txt"), 0, kKidDeathEvent, 1000).empty());

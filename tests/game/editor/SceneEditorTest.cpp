@@ -182,5 +182,27 @@ TEST_F(SceneEditorTest, ASpawnersEnemiesAreHandedToItAndASecondKidIsRefused) {
     EXPECT_EQ(editor.Place(Types::KID, {0, 0, 0}), -1);
 }
 
+TEST_F(SceneEditorTest, PaintingTilesMakesALayerGrowsItAndRemovesTilesEachAStep) {
+    ASSERT_TRUE(editor.PaintTile({1, 0, 1}, 0.5f, 1, 2.0f));
+    ASSERT_EQ(editor.Level().tile_layers.size(), 1u);
+    EXPECT_EQ(editor.Level().tile_layers[0].Text(), "1");
+    ASSERT_TRUE(editor.PaintTile({-3, 0, 5}, 0.5f, 1, 2.0f));
+    const cTileLayerCells& grown = editor.Level().tile_layers[0];
+    EXPECT_EQ(grown.Width(), 3);
+    EXPECT_EQ(grown.Height(), 3);
+    EXPECT_EQ(grown.MinX(), -4.0f);
+    EXPECT_EQ(grown.MinZ(), 0.0f);
+    EXPECT_EQ(grown.Text(), "001000100");
+    EXPECT_FALSE(editor.PaintTile({-3, 0, 5}, 0.5f, 1, 2.0f)) << "already a tile: no step";
+    ASSERT_TRUE(editor.PaintTile({1, 0, 1}, 0.5f, 0, 2.0f));
+    EXPECT_EQ(editor.Level().tile_layers[0].Text(), "000000100");
+    ASSERT_TRUE(editor.PaintTile({1, 0, 1}, 2.5f, 2, 2.0f));
+    EXPECT_EQ(editor.Level().tile_layers.size(), 2u) << "another height, another layer";
+    EXPECT_EQ(editor.History().UndoCount(), 4u);
+    ASSERT_TRUE(editor.Undo());
+    ASSERT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Level().tile_layers[0].Text(), "001000100");
+}
+
 }  // namespace
 }  // namespace Game
