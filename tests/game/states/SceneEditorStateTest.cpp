@@ -9,12 +9,18 @@
 
 #include "engine/render/scene/cCameraGfxCmp.h"
 #include "engine/ui/cUIDebugPanel.h"
+#include "engine/particles/cParticleSystem.h"
+#include "game/data/cModelCatalogue.h"
+#include "tests/game/editor/HarvestedRecords.h"
 #include "tests/game/states/GameplayFixture.h"
 
 namespace Game {
 namespace {
 
 namespace Types = GAME_ENT_TYPES;
+
+// Where play's ground slab has its top, the height the editor places at.
+constexpr float kGround = -0.9f;
 
 class SceneEditorStateTest : public GameplayFixture {
 protected:
@@ -90,11 +96,12 @@ TEST_F(SceneEditorStateTest, WheelDownAtTheFirstKindShowsFogOff) {
 TEST_F(SceneEditorStateTest, AClickPlacesAFenceAndTheKeysUndoAndRedoIt) {
     Click("LeftPanel_button_13");
     ASSERT_EQ(editor.Mode(), cGameState_SceneEditor::kFence);
-    PointAtGround({3, 0, 2});
+    PointAtGround({3, kGround, 2});
     ClickMouse();
     ASSERT_EQ(Objects(), 5u);
     const sEditorRecord& fence = editor.Session().Level().objects.back();
     EXPECT_EQ(fence.type, Types::FENCE);
+    EXPECT_NEAR(fence.values.position.y, kGround, 1e-4f);
     // Within the ground a whole pixel covers.
     EXPECT_NEAR(fence.values.position.x, 3.0f, 0.2f);
     EXPECT_NEAR(fence.values.position.z, 2.0f, 0.2f);
@@ -129,7 +136,7 @@ TEST_F(SceneEditorStateTest, AClickSelectsAnObjectSpaceTurnsItAndDeleteRemovesIt
 
 TEST_F(SceneEditorStateTest, ThePlayTestButtonSavesTheLevelAndAsksForTheTester) {
     Click("LeftPanel_button_13");
-    PointAtGround({3, 0, 2});
+    PointAtGround({3, kGround, 2});
     ClickMouse();
     EXPECT_TRUE(editor.Session().Unsaved());
     Click("LeftPanel_button_11");
@@ -138,6 +145,104 @@ TEST_F(SceneEditorStateTest, ThePlayTestButtonSavesTheLevelAndAsksForTheTester) 
     EXPECT_TRUE(cLevelManager::Instance().editor_play_test);
     EXPECT_EQ(cLevelManager::Instance().editor_name, "Level0");
     EXPECT_NE(TestSupport::ReadFile(dir.File("GameData/Level/Level0.xml")).find("<Fence"), std::string::npos);
+}
+
+TEST_F(SceneEditorStateTest, TilesArePaintedWithALeftClickAtTheHeightTheArrowsSetAndRemovedWithARightClick) {
+    Click("LeftPanel_button_5");
+    ASSERT_EQ(editor.Mode(), cGameState_SceneEditor::kTiles);
+    Tap(Engine::kVK_UP);
+    EXPECT_EQ(editor.TileHeight(), 2);
+    Tap(Engine::kVK_DOWN);
+    Tap(Engine::kVK_DOWN);
+    Tap(Engine::kVK_DOWN);
+    EXPECT_EQ(editor.TileHeight(), 0) << "never below 0";
+    Tap(Engine::kVK_UP);
+    PointAtGround({3, kGround, 2});
+    ClickMouse();
+    ASSERT_EQ(editor.Session().Level().tile_layers.size(), 1u);
+    const cTileLayerCells& layer = editor.Session().Level().tile_layers[0];
+    const float size = static_cast<float>(cModelCatalogue::Instance().TileSize());
+    EXPECT_FLOAT_EQ(layer.YPos(), size - size / 2.0f);
+    EXPECT_EQ(layer.Text(), "1");
+    Engine::cKeyboardState::Instance().Age(kDt);
+    Engine::cMouseState::Instance().Age();
+    Engine::cMouseState::Instance().ButtonDown(1);
+    editor.Update(kDt);
+    Engine::cKeyboardState::Instance().Age(kDt);
+    Engine::cMouseState::Instance().Age();
+    Engine::cMouseState::Instance().ButtonUp(1);
+    editor.Update(kDt);
+    EXPECT_EQ(editor.Session().Level().tile_layers[0].Text(), "0");
+}
+
+TEST_F(SceneEditorStateTest, TheOpenListOpensTheLevelChosenWithTheKeysAndEscapeChangesNothing) {
+    WriteLevel(7, R"(<LevelRoot><Fence posX="1"/></LevelRoot>)");
+    Click("LeftPanel_button_10");
+    ASSERT_EQ(editor.Mode(), cGameState_SceneEditor::kFiles);
+    EXPECT_TRUE(Visible("MiddlePanel"));
+    Click("MiddlePanel_button_4");
+    ASSERT_TRUE(editor.OpenListShown());
+    EXPECT_EQ(editor.OpenList().Current(), "Level0");
+    Tap(Engine::kVK_DOWN);
+    EXPECT_EQ(editor.OpenList().Current(), "Level7");
+    EXPECT_TRUE(Visible("MiddlePanel_list_1"));
+    Tap(Engine::kVK_ESCAPE);
+    EXPECT_FALSE(editor.OpenListShown());
+    EXPECT_EQ(editor.Session().Name(), "Level0") << "a cancelled open changes nothing";
+    EXPECT_EQ(Objects(), 4u);
+
+    Click("MiddlePanel_button_4");
+    Tap(Engine::kVK_DOWN);
+    Tap(Engine::kVK_RETURN);
+    EXPECT_EQ(editor.Session().Name(), "Level7");
+    EXPECT_EQ(Objects(), 1u);
+    EXPECT_FALSE(Visible("MiddlePanel"));
+}
+
+TEST_F(SceneEditorStateTest, BackFromThePlayTestTheSameLevelViewAndModeAreThere) {
+    Click("LeftPanel_button_13");
+    PointAtGround({3, kGround, 2});
+    ClickMouse();
+    Click("LeftPanel_button_11");
+    ASSERT_EQ(Requested(), StateTester);
+    const Engine::Vector3 eye = scene->ActiveCamera()->eye;
+    editor.Exit();
+    // The tester loads the saved file and sends the editor back to it.
+    cLevelManager::Instance().resume_editor_level = true;
+    cLevelManager::Instance().current_number = 3;
+    editor.Enter();
+    EXPECT_EQ(editor.Session().Name(), "Level0");
+    EXPECT_EQ(Objects(), 5u);
+    EXPECT_EQ(editor.Mode(), cGameState_SceneEditor::kFence);
+    EXPECT_EQ(scene->ActiveCamera()->eye, eye);
+    EXPECT_FALSE(cLevelManager::Instance().resume_editor_level);
+}
+
+TEST_F(SceneEditorStateTest, InTheDeathsModeReleasing1ShowsAtMostAThousandKidDeathsAndReleasingItAgainTakesThemAway) {
+    std::string bytes;
+    for (int i = 0; i < 1200; ++i) bytes += TestSupport::HarvestedRecord(0, 1, static_cast<float>(i), -0.9f, 0);
+    bytes += TestSupport::HarvestedRecord(0, 2, 5, -0.9f, 5);
+    dir.Write("GameData/PlayTestInfo/HarvestedInfo.txt", bytes);
+    Click("LeftPanel_button_12");
+    ASSERT_EQ(editor.Mode(), cGameState_SceneEditor::kDeaths);
+    EXPECT_TRUE(Visible("ToggleDataPanel"));
+    const auto cloud = [](const char* name) {
+        for (const auto& system : Engine::cParticleManager::Instance().Systems()) {
+            if (system->Name() == name) return true;
+        }
+        return false;
+    };
+    Tap(Engine::kVK_1);
+    EXPECT_EQ(editor.CloudPoints(1), 1000u);
+    EXPECT_TRUE(cloud("PlayTestPlayer"));
+    Tap(Engine::kVK_2);
+    EXPECT_EQ(editor.CloudPoints(2), 1u);
+    Tap(Engine::kVK_1);
+    EXPECT_EQ(editor.CloudPoints(1), 0u);
+    EXPECT_FALSE(cloud("PlayTestPlayer"));
+    EXPECT_TRUE(cloud("PlayTestEnemy"));
+    Click("LeftPanel_button_13");
+    EXPECT_FALSE(Visible("ToggleDataPanel"));
 }
 
 }  // namespace
