@@ -489,7 +489,9 @@ void cGameState_SceneEditor::BindPanel() {
     const sEditorRecord* record = editor.Record(selected);
     const ePanelRows rows = PanelRows();
     if (panel != nullptr) {
-        panel->Title().text = record != nullptr ? record->values.name : "No entity selected";
+        panel->Title().text = record == nullptr                    ? std::string("No entity selected")
+                              : record->values.catalogue_id.empty() ? record->values.name
+                                                                    : record->values.catalogue_id;
         switch (rows) {
             case ePanelRows::Position:
                 panel->SetEditableWatch(1, "posX", &panel_values[0]);

@@ -134,6 +134,26 @@ TEST_F(SceneEditorStateTest, AClickSelectsAnObjectSpaceTurnsItAndDeleteRemovesIt
     EXPECT_FALSE(editor.Handle(eAxis::X)->active);
 }
 
+TEST_F(SceneEditorStateTest, TheRedHandleDraggedAHundredPixelsInAFrameOfTwoHundredthsAddsTwoToTheXScale) {
+    Click("TopPanel_button_1");
+    ASSERT_EQ(editor.Mode(), cGameState_SceneEditor::kScale);
+    const sEditorRecord checkpoint = editor.Session().Level().objects[3];
+    PointAtGround(checkpoint.values.position);
+    ClickMouse();
+    ASSERT_EQ(editor.Selected(), checkpoint.id);
+    const float scale_before = editor.Session().Record(checkpoint.id)->values.scale.x;
+    PointAtGround(editor.Handle(eAxis::X)->position);
+    ButtonFrame(true);
+    const Engine::Vector3 at = scene->ActiveCamera()->ProjectToScreen(editor.Handle(eAxis::X)->position);
+    Engine::cMouseState::Instance().Move(static_cast<int32_t>(at.x) + 100, static_cast<int32_t>(at.y));
+    Frame(0.02f);
+    ButtonFrame(false);
+    EXPECT_FLOAT_EQ(editor.Session().Record(checkpoint.id)->values.scale.x, scale_before + 2.0f);
+    EXPECT_EQ(editor.Session().History().NextUndo(), "Move CheckPoint") << "the drag is one step";
+    Chord(Engine::kVK_CONTROL, Engine::kVK_Z);
+    EXPECT_FLOAT_EQ(editor.Session().Record(checkpoint.id)->values.scale.x, scale_before);
+}
+
 TEST_F(SceneEditorStateTest, ThePlayTestButtonSavesTheLevelAndAsksForTheTester) {
     Click("LeftPanel_button_13");
     PointAtGround({3, kGround, 2});
