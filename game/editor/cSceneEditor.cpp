@@ -31,6 +31,13 @@ namespace Types = GAME_ENT_TYPES;
 constexpr float kRadiansPerDegree = 0.017453292f;
 constexpr float kQuarterTurn = 90.0f;
 constexpr float kFullTurn = 360.0f;
+// The first shots of a placed win point and camera trigger (degrees and units).
+constexpr float kWinShotAzimuth = 0.0f;
+constexpr float kWinShotLatitude = 89.0f;
+constexpr float kWinShotDistance = 5.0f;
+constexpr float kTriggerShotAzimuth = -60.0f;
+constexpr float kTriggerShotLatitude = 40.0f;
+constexpr float kTriggerShotDistance = 45.0f;
 // Half the side of the box picked for an object that shows no model.
 constexpr float kBareHalfSize = 0.5f;
 
@@ -134,8 +141,13 @@ int cSceneEditor::Place(std::int32_t type, const Engine::Vector3& point) {
     record.values.name = element;
     record.values.position = point;
     if (type == Types::WIN_POINT || type == Types::CAMERA_TRIGGER) {
+        // A win point is watched from 5 units above it; a camera trigger's
+        // shot starts as the shipped levels frame theirs, to be tuned.
         CinematicTarget shot;
         shot.target = point;
+        shot.azimuth = type == Types::WIN_POINT ? kWinShotAzimuth : kTriggerShotAzimuth;
+        shot.latitude = type == Types::WIN_POINT ? kWinShotLatitude : kTriggerShotLatitude;
+        shot.distance = type == Types::WIN_POINT ? kWinShotDistance : kTriggerShotDistance;
         record.values.cinematic = shot;
     }
     const cEditorLevel before = level;
@@ -347,11 +359,24 @@ Engine::cEntity* cSceneEditor::Kid() const { return EntityOf(KidId()); }
 
 void cSceneEditor::BuildEntities() {
     const int kid_id = KidId();
-    if (sEditorRecord* kid = level.Find(kid_id)) MakeEntity(*kid, nullptr);
+    if (sEditorRecord* kid = level.Find(kid_id)) {
+        MakeEntity(*kid, nullptr);
+        MarkWaypoints(*kid);
+    }
     for (sEditorRecord& record : level.objects) {
         if (record.id != kid_id) MakeEntity(record, Kid());
     }
     BuildTiles();
+}
+
+void cSceneEditor::MarkWaypoints(const sEditorRecord& kid) {
+    for (const Engine::Vector3& point : kid.values.waypoints) {
+        auto* mark = dynamic_cast<Engine::cEntity*>(cGameFactory::Instance().Create(Types::WAY_POINT));
+        if (mark == nullptr) return;
+        mark->Init("waypoint");
+        mark->SetPosition(point);
+        waypoint_marks.push_back(mark);
+    }
 }
 
 void cSceneEditor::BuildTiles() {
@@ -414,6 +439,11 @@ void cSceneEditor::DropEntity(int id) {
 
 void cSceneEditor::ReleaseEntities() {
     while (!entities.empty()) DropEntity(entities.begin()->first);
+    for (Engine::cEntity* mark : waypoint_marks) {
+        Engine::iBaseEntity* entity = mark;
+        cGameFactory::Instance().Destroy(&entity);
+    }
+    waypoint_marks.clear();
     ReleaseTiles();
 }
 
@@ -427,6 +457,7 @@ void cSceneEditor::ReleaseTiles() {
 
 void cSceneEditor::ForgetEntities() {
     entities.clear();
+    waypoint_marks.clear();
     tile_entities.clear();
 }
 

@@ -13,7 +13,7 @@
 // its entities again.
 //
 // Entities come through the level loader's own creation, so each kind gets
-// the same set-up as in play. A kind whose class the game does not hold yet
+// the same set-up as in play; the kid's way points show as marks. A kind whose class the game does not hold yet
 // is kept in the level and saved by name, with one log line per kind and no
 // entity. Elements kept whole have no entity either.
 //
@@ -93,6 +93,8 @@ public:
     // The nearest object whose entity the ray meets; -1 when none.
     int Pick(const Engine::Ray& ray) const;
     Engine::cEntity* EntityOf(int id) const;
+    // The marks of the kid's path (cWayPoint), one per way point in order.
+    const std::vector<Engine::cEntity*>& WaypointMarks() const { return waypoint_marks; }
     const sEditorRecord* Record(int id) const { return level.Find(id); }
     const cEditorLevel& Level() const { return level; }
     const cEditorHistory& History() const { return history; }
@@ -114,6 +116,7 @@ private:
     void MakeEntity(sEditorRecord& record, Engine::cEntity* kid);
     void DropEntity(int id);
     void BuildTiles();
+    void MarkWaypoints(const sEditorRecord& kid);
     void ReleaseTiles();
     void PlaceEntity(const sEditorRecord& record) const;
     Engine::cEntity* Kid() const;
@@ -125,6 +128,7 @@ private:
     cEditorHistory history;
     std::map<int, Engine::cEntity*> entities;
     std::vector<Engine::cEntity*> tile_entities;
+    std::vector<Engine::cEntity*> waypoint_marks;
     std::optional<cEditorLevel> drag_start;
     int drag_id = -1;
     bool unsaved = false;

@@ -8,6 +8,7 @@
 
 #include "engine/core/cLog.h"
 #include "game/editor/LevelFiles.h"
+#include "game/entities/markers/cWayPoint.h"
 #include "tests/game/data/LevelRecorders.h"
 #include "tests/support/TempDir.h"
 
@@ -27,6 +28,7 @@ protected:
         ASSERT_TRUE(factory.RegisterType<cRecorder<Types::FENCE>>(Types::FENCE));
         ASSERT_TRUE(factory.RegisterType<cRecorder<Types::DUMB_ENEMY>>(Types::DUMB_ENEMY));
         ASSERT_TRUE(factory.RegisterType<cSpawnerRecorder<Types::SPAWN_ENEMY>>(Types::SPAWN_ENEMY));
+        ASSERT_TRUE(factory.RegisterType<cWayPoint>(Types::WAY_POINT));
         editor.SetFolder(dir.Path().string() + "/");
     }
     void TearDown() override {
@@ -180,6 +182,28 @@ TEST_F(SceneEditorTest, ASpawnersEnemiesAreHandedToItAndASecondKidIsRefused) {
     ASSERT_EQ(spawner_entity->spawns.size(), 1u);
     EXPECT_EQ(spawner_entity->spawns[0], editor.EntityOf(spawner.held[0].id));
     EXPECT_EQ(editor.Place(Types::KID, {0, 0, 0}), -1);
+}
+
+TEST_F(SceneEditorTest, APlacedWinPointIsWatchedFromFiveUnitsAboveIt) {
+    const int win = editor.Place(Types::WIN_POINT, {4, -0.9f, 2});
+    const std::optional<CinematicTarget>& shot = editor.Record(win)->values.cinematic;
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->target, (Engine::Vector3{4, -0.9f, 2}));
+    EXPECT_EQ(shot->distance, 5.0f);
+    EXPECT_GT(shot->latitude, 80.0f);
+    EXPECT_NE(editor.Level().Text().find("<CinematicTarget"), std::string::npos);
+}
+
+TEST_F(SceneEditorTest, TheKidsWayPointsShowAsMarksThatFollowUndo) {
+    EXPECT_FALSE(editor.AddWaypoint({1, 0, 1})) << "no kid yet";
+    editor.Place(Types::KID, {0, 0, 0});
+    ASSERT_TRUE(editor.AddWaypoint({3, 0, 0}));
+    ASSERT_TRUE(editor.AddWaypoint({3, 0, 5}));
+    ASSERT_EQ(editor.WaypointMarks().size(), 2u);
+    EXPECT_EQ(editor.WaypointMarks()[1]->position, (Engine::Vector3{3, 0, 5}));
+    ASSERT_TRUE(editor.Undo());
+    ASSERT_EQ(editor.WaypointMarks().size(), 1u);
+    EXPECT_EQ(editor.WaypointMarks()[0]->position, (Engine::Vector3{3, 0, 0}));
 }
 
 TEST_F(SceneEditorTest, PaintingTilesMakesALayerGrowsItAndRemovesTilesEachAStep) {
