@@ -281,3 +281,39 @@ TEST_F(BossEnemyTest, ItsDeathShrinksItThenHandsTheMusicBackOnceAtFullVolume) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole fight: the stroke slashes each hammer's head while it lies slammed
+// until both are lost, then the boss itself until it dies; the level music
+// comes back and nothing of the boss is left in play.
+TEST_F(BossEnemyTest, AFightBreaksBothHammersKillsTheBossAndTheLevelMusicReturns) {
+    stroke->attack_power = 100.0f;
+    cBossEnemy* boss = TauntingBoss();
+    ASSERT_NE(boss, nullptr);
+    cWeaponEnemy* hammers[] = {boss->LeftHammer(), boss->RightHammer()};
+    for (float t = 0.0f; t < 240.0f && !boss->queued; t += kFrame) {
+        bool slashed = false;
+        for (cWeaponEnemy* hammer : {boss->LeftHammer(), boss->RightHammer()}) {
+            if (hammer == nullptr || hammer->State() != Game::eHammerState::Slam || !hammer->flash_done) continue;
+            SlashAtPoint(hammer->HeadPoint(), kFrame);
+            slashed = true;
+        }
+        if (!slashed && boss->disarmed && boss->flash_done) {
+            SlashAtPoint(boss->position, kFrame);
+        } else if (!slashed) {
+            Step();
+        }
+    }
+    EXPECT_TRUE(boss->disarmed);
+    EXPECT_TRUE(boss->queued) << "the boss died";
+    Run(0.5f);
+    EXPECT_FALSE(boss->active);
+    EXPECT_FALSE(hammers[0]->active);
+    EXPECT_FALSE(hammers[1]->active);
+    EXPECT_TRUE(boss->Icons().empty());
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop BGSound"), 1);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "stop BossMusic"), 1);
+}
+
+}  // namespace
