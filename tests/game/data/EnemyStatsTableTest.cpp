@@ -132,12 +132,12 @@ float ShippedTuning(const std::string& file, const char* element, const char* at
     return root == nullptr ? 0.0f : root->FloatAttribute(attribute, 0.0f);
 }
 
-// The shipped numbers make a fair fight against the shipped kid and stroke: a
-// ghost is a nuisance (the kid outlasts seven plain or fast ghosts and falls to
-// the eighth, the tough one to the sixth), the plain ghost dies at the third
-// slash hit, the fast one at the second, the tough one at the fifth; a second
-// on raised spikes and an arrow are real blows that a healthy kid survives.
-TEST_F(EnemyStatsTableTest, ShippedGhostsAreANuisanceAndTrapsARealBlow) {
+// The shipped numbers make a fair fight against the shipped kid and stroke:
+// every ghost's touch leaves the kid alive twice and kills it the third time,
+// the plain ghost dies at the third slash hit, the fast one at the second, the
+// tough one at the fifth; a second on raised spikes and an arrow are real
+// blows, worse than a ghost's touch, that a healthy kid survives.
+TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndTrapsHitHarder) {
     const float kid_health = ShippedTuning("Kid.xml", "Kid", "Health");
     const float slash_power = ShippedTuning("Stroke.xml", "Stroke", "FollowerAttackPower");
     ASSERT_GT(kid_health, 0.0f);
@@ -149,7 +149,7 @@ TEST_F(EnemyStatsTableTest, ShippedGhostsAreANuisanceAndTrapsARealBlow) {
         int touches_to_kill;
         int hits_to_kill;
     };
-    for (const Case& c : {Case{"DollEnemy", 8, 3}, Case{"DollEnemyFast", 8, 2}, Case{"DollEnemyHP", 6, 5}}) {
+    for (const Case& c : {Case{"DollEnemy", 3, 3}, Case{"DollEnemyFast", 3, 2}, Case{"DollEnemyHP", 3, 5}}) {
         SCOPED_TRACE(c.name);
         const auto stats = cEnemyStatsTable::Instance().Find(c.name);
         ASSERT_TRUE(stats.has_value());
@@ -167,7 +167,7 @@ TEST_F(EnemyStatsTableTest, ShippedGhostsAreANuisanceAndTrapsARealBlow) {
         SCOPED_TRACE(trap);
         const auto stats = cEnemyStatsTable::Instance().Find(trap);
         ASSERT_TRUE(stats.has_value());
-        EXPECT_GE(stats->attack_power, 0.25f * kid_health) << "a real blow";
+        EXPECT_GT(stats->attack_power, cEnemyStatsTable::Instance().Find("DollEnemy")->attack_power) << "a real blow";
         EXPECT_LT(stats->attack_power, kid_health) << "that a healthy kid survives";
     }
 }

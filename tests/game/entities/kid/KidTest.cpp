@@ -582,8 +582,8 @@ TEST_F(KidTest, ChallengeWavesReleaseBombsAndWitchesToo) {
     EXPECT_EQ(LogText().find("refused its set-up"), std::string::npos);
 }
 
-// The shipped numbers make a fair game: the kid outlasts seven plain ghosts and
-// falls to the eighth, outwalks them, survives a hammer slam by a sliver, and
+// The shipped numbers make a fair game: the kid outlasts two plain ghosts and
+// falls to the third, outwalks them, survives a hammer slam by a sliver, and
 // the stroke fells a ghost in a few hits.
 TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const std::string game_folder = TestSupport::SourceDir() + "/GameData/XML_Game/";
@@ -592,8 +592,8 @@ TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const auto ghost = stats.Find("DollEnemy");
     ASSERT_TRUE(ghost.has_value());
     const Game::KidTuning kid = Game::ReadKidTuning(game_folder.c_str());
-    EXPECT_GT(kid.health, 7.0f * ghost->attack_power);
-    EXPECT_LE(kid.health, 8.0f * ghost->attack_power);
+    EXPECT_GT(kid.health, 2.0f * ghost->attack_power);
+    EXPECT_LE(kid.health, 3.0f * ghost->attack_power);
     EXPECT_GT(kid.health, Game::cWeaponEnemy::kSlamDamage) << "a slam is nearly fatal";
     EXPECT_LE(kid.health, 1.25f * Game::cWeaponEnemy::kSlamDamage);
     EXPECT_GT(kid.mid_speed, ghost->speed);
