@@ -38,6 +38,17 @@ Vector3 Quaternion::Rotate(const Vector3& v) const {
     return v + w * t + Cross(u, t);
 }
 
+// Computed in double precision, so that an angle written and read back
+// comes out as it went in to within a hundred-thousandth of a degree. A half
+// turn held in floats lands a hair either side of 180; it is always 180.
+float Quaternion::YawDegrees() const {
+    constexpr double kHalfTurnSlack = 1e-4;
+    double degrees = 2.0 * std::atan2(static_cast<double>(y), static_cast<double>(w)) * 180.0 / 3.14159265358979323846;
+    if (degrees > 180.0 + kHalfTurnSlack) degrees -= 360.0;
+    if (degrees <= -180.0 + kHalfTurnSlack) degrees += 360.0;
+    return static_cast<float>(degrees);
+}
+
 Matrix4x4 Quaternion::ToMatrix() const {
     Matrix4x4 r = Matrix4x4::Identity();
     r.m[0][0] = 1 - 2 * (y * y + z * z);

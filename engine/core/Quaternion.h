@@ -36,6 +36,10 @@ struct Quaternion {
     Quaternion Conjugate() const;
     // v turned by this rotation (q v q* for a unit quaternion).
     Vector3 Rotate(const Vector3& v) const;
+    // The signed angle in degrees, in (-180, 180], of the rotation's turn
+    // about the vertical axis (its twist about +Y); any tilt is left out. A
+    // turn about +Y by a angles gives a back, whichever of q and -q holds it.
+    float YawDegrees() const;
     // The rotation matrix of (w, x, y, z) with no translation: row 0 is
     // 1-2(y2+z2), 2(xy-wz), 2(xz+wy); row 1 2(xy+wz), 1-2(x2+z2), 2(yz-wx);
     // row 2 2(xz-wy), 2(yz+wx), 1-2(x2+y2); row 3 (0, 0, 0, 1).

@@ -1,6 +1,9 @@
 #include "engine/physics/GeometricQueries.h"
 
+#include <algorithm>  // std::max, std::min
 #include <cmath>  // std::fabs, std::sqrt
+#include <limits>
+#include <utility>  // std::swap
 
 namespace Engine {
 
@@ -33,6 +36,31 @@ bool RaySphereDistance(const Vector4& sphere, const Ray& ray, float& distance) {
     const float e = b - d * d;
     if (r2 < e) return false;
     distance = d - std::sqrt(r2 - e);
+    return true;
+}
+
+// The slab test: the ray is inside the box between the latest entry into and
+// the earliest exit from the three pairs of faces.
+bool RayBoxDistance(const AABB& box, const Ray& ray, float& distance) {
+    const float origin[3] = {ray.origin.x, ray.origin.y, ray.origin.z};
+    const float direction[3] = {ray.direction.x, ray.direction.y, ray.direction.z};
+    const float low[3] = {box.min.x, box.min.y, box.min.z};
+    const float high[3] = {box.max.x, box.max.y, box.max.z};
+    float enter = 0.0f;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] == 0.0f) {
+            if (origin[axis] < low[axis] || origin[axis] > high[axis]) return false;
+            continue;
+        }
+        float near = (low[axis] - origin[axis]) / direction[axis];
+        float far = (high[axis] - origin[axis]) / direction[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    distance = enter;
     return true;
 }
 

@@ -22,6 +22,10 @@ bool RaySphereDistance(const Vector4& sphere, const Ray& ray, float& distance);
 // an origin on the plane). A ray pointing away from the plane, or running
 // parallel to it off the plane, does not meet it and leaves distance alone.
 bool RayPlaneDistance(const Vector4& plane, const Ray& ray, float& distance);
+// Whether the ray starts inside the box or passes through it ahead of its
+// origin, writing the distance to the entry point (0 from inside); a ray
+// running parallel to a face outside its slab misses. Touching counts.
+bool RayBoxDistance(const AABB& box, const Ray& ray, float& distance);
 // Whether the sphere crosses a plane or lies inside all six.
 bool SphereInFrustum(const Frustum& frustum, const Vector4& sphere);
 // Whether the box crosses a plane or lies inside all six.

@@ -74,6 +74,45 @@ constexpr cLevelManager::ElementKind ITEM_KINDS_AFTER[] = {
     {"FogTriggerOn", Types::FOG_TRIGGER_ON, {true, true, false}, cLevelManager::INTENSITY},
 };
 
+// The kinds Load reads by hand, with the values each receives.
+constexpr cLevelManager::ElementKind KID_KIND = {"Kid", Types::KID, {true, true, false}, 0};
+constexpr cLevelManager::ElementKind SPAWNER_KINDS[] = {
+    {"SpawnEnemy", Types::SPAWN_ENEMY, {true, true, false}, 0},
+    // The time spawner takes its place only after its waves (ReadTimeSpawnEnemy).
+    {"TimeSpawnEnemy", Types::TIME_SPAWN_ENEMY, {false, false, false}, 0},
+    {"CameraTrigger", Types::CAMERA_TRIGGER, {true, true, false}, cLevelManager::CINEMATIC | cLevelManager::GAME_CAMERA},
+};
+constexpr cLevelManager::ElementKind SCENERY_KINDS[] = {
+    {"Decoration", Types::DECORATION, {true, true, true}, 0},
+    {"Billboard", Types::BILLBOARD_OBJ, {true, false, false}, 0},
+};
+constexpr cLevelManager::ElementKind ORDERED_KINDS[] = {
+    {"LockedDoor", Types::LOCKED_DOOR, {true, true, true}, cLevelManager::KID_AND_STROKE},
+    {"Key", Types::KEY, {true, true, true}, cLevelManager::KID_AND_STROKE},
+    {"Collectable", Types::COLLECTABLE, {true, true, true}, cLevelManager::KID_AND_STROKE},
+};
+
+const std::vector<cLevelManager::ElementKind>& cLevelManager::KindsInReadOrder() {
+    static const std::vector<ElementKind> order = [] {
+        std::vector<ElementKind> kinds{KID_KIND};
+        kinds.insert(kinds.end(), std::begin(ENEMY_KINDS), std::end(ENEMY_KINDS));
+        kinds.insert(kinds.end(), std::begin(SPAWNER_KINDS), std::end(SPAWNER_KINDS));
+        kinds.insert(kinds.end(), std::begin(SCENERY_KINDS), std::end(SCENERY_KINDS));
+        kinds.insert(kinds.end(), std::begin(ITEM_KINDS_BEFORE), std::end(ITEM_KINDS_BEFORE));
+        kinds.insert(kinds.end(), std::begin(ORDERED_KINDS), std::end(ORDERED_KINDS));
+        kinds.insert(kinds.end(), std::begin(ITEM_KINDS_AFTER), std::end(ITEM_KINDS_AFTER));
+        return kinds;
+    }();
+    return order;
+}
+
+const cLevelManager::ElementKind* cLevelManager::KindOf(EntityTypeId type) {
+    for (const ElementKind& kind : KindsInReadOrder()) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
+}
+
 namespace {
 
 // The children of parent named name, in document order.
@@ -176,6 +215,8 @@ void cLevelManager::ClearLists() {
     billboards.clear();
     tile_layer = nullptr;
     tile_cells = cTileLayerCells();
+    tile_layers.clear();
+    ambient_light.reset();
     decoration_counter = 0;
     billboard_counter = 0;
 }
@@ -229,7 +270,7 @@ void cLevelManager::ReadRoot(tinyxml2::XMLElement* root) {
 void cLevelManager::ReadKid(tinyxml2::XMLElement* root) {
     tinyxml2::XMLElement* element = root->FirstChildElement("Kid");
     if (element == nullptr) return;
-    LevelObjectValues values = ValuesOf(element, "Kid", {true, true, false});
+    LevelObjectValues values = ValuesOf(element, "Kid", KID_KIND.reach);
     if (checkpoint.reached) {
         values.position = checkpoint.position;
         values.checkpoint_id = checkpoint.checkpoint_id;
@@ -243,7 +284,7 @@ void cLevelManager::ReadKid(tinyxml2::XMLElement* root) {
         values.waypoints.push_back(ReadVector(point, "posX", "posY", "posZ"));
     });
     waypoints = values.waypoints;
-    kid = MakeLevelEntity(element, Types::KID, values, {true, true, false});
+    kid = MakeLevelEntity(element, Types::KID, values, KID_KIND.reach);
 }
 
 void cLevelManager::ReadKinds(tinyxml2::XMLElement* root, const ElementKind* kinds, std::size_t count) {
@@ -258,14 +299,15 @@ void cLevelManager::ReadSpawners(tinyxml2::XMLElement* root) {
     ForEachChild(root, "SpawnEnemy", [&](tinyxml2::XMLElement* e) { ReadSpawnEnemy(e); });
     ForEachChild(root, "TimeSpawnEnemy", [&](tinyxml2::XMLElement* e) { ReadTimeSpawnEnemy(e); });
     ForEachChild(root, "CameraTrigger", [&](tinyxml2::XMLElement* e) {
-        LevelObjectValues values = ValuesOf(e, e->Name(), {true, true, false});
-        AddExtras(e, CINEMATIC | GAME_CAMERA, values);
-        MakeLevelEntity(e, Types::CAMERA_TRIGGER, values, {true, true, false});
+        const ElementKind& kind = SPAWNER_KINDS[2];
+        LevelObjectValues values = ValuesOf(e, e->Name(), kind.reach);
+        AddExtras(e, kind.extras, values);
+        MakeLevelEntity(e, kind.type, values, kind.reach);
     });
 }
 
 void cLevelManager::ReadSpawnEnemy(tinyxml2::XMLElement* element) {
-    const Reach reach{true, true, false};
+    const Reach reach = SPAWNER_KINDS[0].reach;
     Entity* spawner = MakeLevelEntity(element, Types::SPAWN_ENEMY, ValuesOf(element, element->Name(), reach), reach);
     if (spawner == nullptr) return;
     spawners.push_back(spawner);
@@ -274,7 +316,7 @@ void cLevelManager::ReadSpawnEnemy(tinyxml2::XMLElement* element) {
 
 // The waves are handed over before the spawner takes its place.
 void cLevelManager::ReadTimeSpawnEnemy(tinyxml2::XMLElement* element) {
-    const Reach reach{false, false, false};
+    const Reach reach = SPAWNER_KINDS[1].reach;
     LevelObjectValues values = ValuesOf(element, element->Name(), reach);
     values.position = ReadVector(element, "posX", "posY", "posZ");
     values.time_interval = Engine::ReadFloat(element, "TimeInterval", 1.0f);
@@ -315,7 +357,7 @@ void cLevelManager::ReadSpawns(tinyxml2::XMLElement* element, Entity* spawner, b
             if (spawn != nullptr) level_entities.push_back(spawn);
             hand_over(spawn);
         } else if (nested && std::strcmp(child->Name(), "SpawnEnemy") == 0) {
-            const Reach reach{true, true, false};
+            const Reach reach = SPAWNER_KINDS[0].reach;
             Entity* inner = MakeLevelEntity(child, Types::SPAWN_ENEMY, ValuesOf(child, child->Name(), reach), reach);
             if (inner != nullptr) ReadSpawns(child, inner, false);
             hand_over(inner);
@@ -325,9 +367,9 @@ void cLevelManager::ReadSpawns(tinyxml2::XMLElement* element, Entity* spawner, b
 
 void cLevelManager::ReadAmbientLight(tinyxml2::XMLElement* root) {
     if (tinyxml2::XMLElement* e = root->FirstChildElement("GlobalAmbientLight")) {
-        Engine::cLightManager::Instance().SetAmbient(
-            {Engine::ReadFloat(e, "Red", 1.0f), Engine::ReadFloat(e, "Green", 1.0f), Engine::ReadFloat(e, "Blue", 1.0f),
-             Engine::ReadFloat(e, "Alpha", 1.0f)});
+        ambient_light = Engine::ColorRGBA{Engine::ReadFloat(e, "Red", 1.0f), Engine::ReadFloat(e, "Green", 1.0f),
+                                          Engine::ReadFloat(e, "Blue", 1.0f), Engine::ReadFloat(e, "Alpha", 1.0f)};
+        Engine::cLightManager::Instance().SetAmbient(*ambient_light);
     }
     // The level's sun: the light left from an earlier load is set up again
     // rather than joined by a second one.
@@ -344,7 +386,7 @@ void cLevelManager::ReadAmbientLight(tinyxml2::XMLElement* root) {
 }
 
 void cLevelManager::ReadDecorations(tinyxml2::XMLElement* root) {
-    const Reach reach{true, true, true};
+    const Reach reach = SCENERY_KINDS[0].reach;
     ForEachChild(root, "Decoration", [&](tinyxml2::XMLElement* e) {
         const std::string id = Engine::ReadString(e, "id", "noName");
         LevelObjectValues values = ValuesOf(e, "Deco_" + id + std::to_string(decoration_counter++), reach);
@@ -356,7 +398,7 @@ void cLevelManager::ReadDecorations(tinyxml2::XMLElement* root) {
 }
 
 void cLevelManager::ReadBillboards(tinyxml2::XMLElement* root) {
-    const Reach reach{true, false, false};
+    const Reach reach = SCENERY_KINDS[1].reach;
     ForEachChild(root, "Billboard", [&](tinyxml2::XMLElement* e) {
         const std::string id = Engine::ReadString(e, "BillboardID", "noName");
         billboard_counter += 1;
@@ -379,7 +421,7 @@ void cLevelManager::ReadItems(tinyxml2::XMLElement* root) {
 
 void cLevelManager::ReadOrdered(tinyxml2::XMLElement* root, const char* element_name, EntityTypeId type,
                                 const std::vector<std::uint32_t>& used) {
-    const Reach reach{true, true, true};
+    const Reach reach = ORDERED_KINDS[0].reach;  // the three ordered kinds take the same values
     std::uint32_t ordinal = 0;
     ForEachChild(root, element_name, [&](tinyxml2::XMLElement* e) {
         if (!cCheckpointRecord::Holds(used, ordinal)) {
@@ -411,7 +453,9 @@ void cLevelManager::ReadTileLayers(tinyxml2::XMLElement* root) {
                                      Engine::ReadFloat(e, "minZ", 0.0f), Engine::ReadFloat(e, "yPos", 0.0f), text);
         LevelObjectValues values = ValuesOf(e, "BinaryTile", reach);
         values.tile_cells = &tile_cells;
-        if (Entity* layer = Make(e, Types::BINARY_TILE, values, reach)) tile_layer = layer;
+        Entity* layer = Make(e, Types::BINARY_TILE, values, reach);
+        if (layer != nullptr) tile_layer = layer;
+        tile_layers.push_back({tile_cells, layer});
     }
 }
 
@@ -442,10 +486,14 @@ void cLevelManager::AddExtras(tinyxml2::XMLElement* element, unsigned extras, Le
 
 cLevelManager::Entity* cLevelManager::Make(tinyxml2::XMLElement* element, EntityTypeId type,
                                            const LevelObjectValues& values, Reach reach) {
+    return Create(type, values, reach, element->Name());
+}
+
+cLevelManager::Entity* cLevelManager::Create(EntityTypeId type, const LevelObjectValues& values, Reach reach,
+                                             const std::string& what) {
     cGameFactory& factory = cGameFactory::Instance();
     if (factory.GetFactory(type) == nullptr) {
-        Engine::LogError(std::string("Level: ") + element->Name() + " skipped: no entity class for type " +
-                         std::to_string(type));
+        Engine::LogError("Level: " + what + " skipped: no entity class for type " + std::to_string(type));
         return nullptr;
     }
     Entity* created = factory.Create(type);
@@ -461,8 +509,7 @@ cLevelManager::Entity* cLevelManager::Make(tinyxml2::XMLElement* element, Entity
     }
     auto* object = dynamic_cast<iLevelObject*>(created);
     if (object == nullptr || object->SetUpFromLevel(values)) return created;
-    Engine::LogError(std::string("Level: ") + element->Name() + " \"" + values.name +
-                     "\" refused its set-up and was dropped");
+    Engine::LogError("Level: " + what + " \"" + values.name + "\" refused its set-up and was dropped");
     factory.Destroy(&created);
     return nullptr;
 }

@@ -29,10 +29,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ColorRGBA.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Vector3.h"
 #include "game/data/cCheckpointRecord.h"
@@ -79,6 +81,13 @@ public:
     };
     enum Extra : unsigned { KID_AND_STROKE = 1, CINEMATIC = 2, INTENSITY = 4, GAME_CAMERA = 8 };
 
+    // Every kind of object element in the order Load reads the kinds (the
+    // kid first, the tile layers and the ambient light left out), each with
+    // the transform values and extras its object receives.
+    static const std::vector<ElementKind>& KindsInReadOrder();
+    // The kind that creates type; null when no element does.
+    static const ElementKind* KindOf(EntityTypeId type);
+
     // Limits on what a level file may ask for, so that a damaged file cannot
     // make the loader allocate without end.
     static constexpr int MAX_TILE_LAYER_SIDE = 4096;
@@ -95,6 +104,13 @@ public:
 
     // The file Load reads for these arguments and the current fields.
     std::string LevelPath(const std::string& name, const std::string& directory) const;
+
+    // Takes an object of type from the factory, names and places it from
+    // values as far as reach says, and runs its own set-up, as the loader does
+    // for an element; what names the object in log lines. Null (logged) when
+    // the type has no class or the class refuses the values (the object then
+    // goes back to the factory). The scene editor places its objects with it.
+    Entity* Create(EntityTypeId type, const LevelObjectValues& values, Reach reach, const std::string& what);
 
     // Hooks to the rest of the game, which start-up connects; each has a harmless default.
     std::function<int()> current_state = [] { return 0; };
@@ -125,6 +141,15 @@ public:
     Entity* tile_layer = nullptr;
     // The cells of the last tile layer read.
     cTileLayerCells tile_cells;
+    // Every tile layer read, in file order, with its entity (null when it was
+    // dropped), so that the scene editor writes each of them back.
+    struct TileLayer {
+        cTileLayerCells cells;
+        Entity* entity = nullptr;
+    };
+    std::vector<TileLayer> tile_layers;
+    // The level's own ambient light; none when its file has no "GlobalAmbientLight".
+    std::optional<Engine::ColorRGBA> ambient_light;
     cCheckpointRecord checkpoint;
 
 private:
@@ -158,9 +183,7 @@ private:
     LevelObjectValues ValuesOf(tinyxml2::XMLElement* element, const std::string& entity_name, Reach reach) const;
     // Adds the extras a kind receives to values.
     void AddExtras(tinyxml2::XMLElement* element, unsigned extras, LevelObjectValues& values) const;
-    // Takes an object of type from the factory, names and places it from
-    // values and runs its own set-up; null (logged) when the type has no class
-    // or the class refuses the values (the object then goes back to the factory).
+    // Create for the object of element, named in log lines by the element's name.
     Entity* Make(tinyxml2::XMLElement* element, EntityTypeId type, const LevelObjectValues& values, Reach reach);
     // Make, then appends the object to level_entities.
     Entity* MakeLevelEntity(tinyxml2::XMLElement* element, EntityTypeId type, const LevelObjectValues& values,

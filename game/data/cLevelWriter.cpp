@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/cLog.h"
 #include "engine/entity/cEntity.h"
 #include "game/entities/eGameEntityTypes.h"
@@ -48,10 +49,6 @@ constexpr std::int32_t ENEMY_GROUP[] = {
     Types::SPIKE_TRAP,   Types::STATIC_SPIKE, Types::BOSS_ENEMY,      Types::TRAP_BASIC,  Types::DOOR,
     Types::CHASER_ENEMY, Types::DRAG_ENEMY,
 };
-
-bool InEnemyGroup(std::int32_t type) {
-    return std::find(std::begin(ENEMY_GROUP), std::end(ENEMY_GROUP), type) != std::end(ENEMY_GROUP);
-}
 
 std::string Decimal(float value) {
     char text[64];
@@ -114,10 +111,31 @@ void AddExtras(tinyxml2::XMLElement* e, std::int32_t type, const LevelObjectValu
     }
 }
 
+// An angle rounded to a ten-thousandth of a degree; adding 0 turns a rounded
+// -0 into 0, so that no file says "-0.000000".
+float RoundedDegrees(float degrees) {
+    constexpr float kSteps = 10000.0f;
+    return std::round(degrees * kSteps) / kSteps + 0.0f;
+}
+
 }  // namespace
 
 cLevelWriter::cLevelWriter(const std::string& path) : file(Engine::cXmlFile::CreateEmpty(path)) {
     file.Document().Parse(START_TEXT);
+}
+
+bool cLevelWriter::SpawnerHolds(std::int32_t type) {
+    return std::find(std::begin(ENEMY_GROUP), std::end(ENEMY_GROUP), type) != std::end(ENEMY_GROUP);
+}
+
+float cLevelWriter::RotationDegrees(const Engine::Quaternion& rotation) { return RoundedDegrees(rotation.YawDegrees()); }
+
+void cLevelWriter::SetAmbientLight(const Engine::ColorRGBA& ambient) {
+    tinyxml2::XMLElement* light = file.Document().FirstChildElement()->FirstChildElement("GlobalAmbientLight");
+    SetNumber(light, "Red", ambient.r);
+    SetNumber(light, "Green", ambient.g);
+    SetNumber(light, "Blue", ambient.b);
+    SetNumber(light, "Alpha", ambient.a);
 }
 
 const char* cLevelWriter::ElementName(std::int32_t type) {
@@ -137,7 +155,7 @@ tinyxml2::XMLElement* cLevelWriter::AddSpawn(tinyxml2::XMLElement* spawner_eleme
     const bool outer_spawner =
         spawner == "SpawnEnemy" && spawner_element->Parent() == file.Document().FirstChildElement();
     const bool readable = (spawner == "SpawnEnemy" || spawner == "TimeSpawnEnemy") &&
-                          (InEnemyGroup(spawn.GetType()) || (outer_spawner && spawn.GetType() == Types::SPAWN_ENEMY));
+                          (SpawnerHolds(spawn.GetType()) || (outer_spawner && spawn.GetType() == Types::SPAWN_ENEMY));
     if (!readable) {
         Engine::LogError("Level writer: " + spawn.name + " not saved: a " + spawner + " element cannot hold type " +
                          std::to_string(spawn.GetType()));
@@ -148,22 +166,40 @@ tinyxml2::XMLElement* cLevelWriter::AddSpawn(tinyxml2::XMLElement* spawner_eleme
 
 tinyxml2::XMLElement* cLevelWriter::Append(tinyxml2::XMLElement* parent, const Engine::cEntity& entity,
                                            const LevelObjectValues& values) {
-    const char* name = ElementName(entity.GetType());
-    if (name == nullptr) {
-        Engine::LogError("Level writer: " + entity.name + " not saved: levels do not store type " +
-                         std::to_string(entity.GetType()));
+    return AppendElement(parent, entity.GetType(), entity.name, entity.position, entity.scale,
+                         RotationDegrees(entity.rotation), values);
+}
+
+tinyxml2::XMLElement* cLevelWriter::AddValues(tinyxml2::XMLElement* parent, std::int32_t type,
+                                              const LevelObjectValues& values) {
+    if (parent == nullptr) parent = file.Document().FirstChildElement();
+    return AppendElement(parent, type, values.name, values.position, values.scale,
+                         RoundedDegrees(values.rotation_degrees), values);
+}
+
+tinyxml2::XMLElement* cLevelWriter::AppendElement(tinyxml2::XMLElement* parent, std::int32_t type,
+                                                  const std::string& name, const Engine::Vector3& position,
+                                                  const Engine::Vector3& scale, float rotation_degrees,
+                                                  const LevelObjectValues& values) {
+    const char* element_name = ElementName(type);
+    if (element_name == nullptr) {
+        Engine::LogError("Level writer: " + name + " not saved: levels do not store type " + std::to_string(type));
         return nullptr;
     }
-    tinyxml2::XMLElement* e = parent->InsertNewChildElement(name);
-    SetPosition(e, entity.position);
-    SetNumber(e, "scaleX", entity.scale.x);
-    SetNumber(e, "scaleY", entity.scale.y);
-    SetNumber(e, "scaleZ", entity.scale.z);
-    // acos of a w rounded just past 1 would be NaN and spoil the file.
-    const float w = std::fmin(1.0f, std::fmax(-1.0f, entity.rotation.w));
-    SetNumber(e, "rotation", 2.0f * std::acos(w) * 180.0f / 3.14159265358979f);
-    AddExtras(e, entity.GetType(), values);
+    tinyxml2::XMLElement* e = parent->InsertNewChildElement(element_name);
+    SetPosition(e, position);
+    SetNumber(e, "scaleX", scale.x);
+    SetNumber(e, "scaleY", scale.y);
+    SetNumber(e, "scaleZ", scale.z);
+    SetNumber(e, "rotation", rotation_degrees);
+    AddExtras(e, type, values);
     return e;
+}
+
+tinyxml2::XMLElement* cLevelWriter::AddCopy(tinyxml2::XMLElement* parent, const tinyxml2::XMLElement& element) {
+    tinyxml2::XMLDocument& document = file.Document();
+    if (parent == nullptr) parent = document.FirstChildElement();
+    return parent->InsertEndChild(element.DeepClone(&document))->ToElement();
 }
 
 void cLevelWriter::AddWaypoint(tinyxml2::XMLElement* kid_element, const Engine::Vector3& point) {

@@ -7,6 +7,7 @@
 #include "game/entities/markers/cCameraTrigger.h"
 #include "game/entities/markers/cChallengePoint.h"
 #include "game/entities/markers/cCheckPoint.h"
+#include "game/entities/markers/cCutsceneTrigger.h"
 #include "game/entities/items/cCollectable.h"
 #include "game/entities/scenery/cDecoration.h"
 #include "game/entities/scenery/cDecorationBatches.h"
@@ -47,6 +48,7 @@
 #include "game/entities/kid/cStroke.h"
 #include "game/entities/enemies/cTimeSpawnEnemy.h"
 #include "game/entities/items/cUndestructable.h"
+#include "game/entities/markers/cWayPoint.h"
 #include "game/entities/markers/cWinPoint.h"
 #include "game/entities/traps/cArrowTrap.h"
 #include "game/entities/traps/cProjectile.h"
@@ -107,6 +109,8 @@ bool cGameFactory::Register() {
     ok = RegisterType<cFence>(GAME_ENT_TYPES::FENCE) && ok;
     ok = RegisterType<cDestructables>(GAME_ENT_TYPES::DESTRUCTABLES) && ok;
     ok = RegisterType<cUndestructable>(GAME_ENT_TYPES::UNDESTRUCTABLE) && ok;
+    ok = RegisterType<cWayPoint>(GAME_ENT_TYPES::WAY_POINT) && ok;
+    ok = RegisterType<cCutsceneTrigger>(GAME_ENT_TYPES::CUTSCENE_TRIGGER) && ok;
     ok = RegisterType<cTrapBasic>(GAME_ENT_TYPES::TRAP_BASIC) && ok;
     ok = RegisterType<cTrapSlow>(GAME_ENT_TYPES::TRAP_SLOW) && ok;
     ok = RegisterType<cProjectile>(GAME_ENT_TYPES::PROJECTILE) && ok;

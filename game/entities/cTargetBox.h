@@ -14,7 +14,6 @@ namespace Game {
 class cTargetBox : public Engine::cEntity {
 public:
     static constexpr const char* kMeshName = "targetBox";
-    static constexpr const char* kMaterial = "StandardMat";
     // How much wider than a tile the box is.
     static constexpr float kMargin = 0.1f;
 

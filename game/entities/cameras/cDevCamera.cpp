@@ -16,7 +16,11 @@ constexpr int kMiddleButton = 2;
 
 void cDevCamera::Setup() {
     Initialise({0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 90.0f, 0.1f, 100.0f);
-    const Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    // A second set-up replaces the listener rather than listing the camera twice.
+    DropListener();
+    listener = std::make_unique<cDevCameraInputListener>(this);
+    mouse.AddListener(listener.get());
     last_mouse_x = mouse.X();
     last_mouse_y = mouse.Y();
     frozen = false;
@@ -41,6 +45,17 @@ void cDevCamera::Update(float dt) {
     if (alt && mouse.WheelDown()) SetEye(eye - Normalise(target - eye));
     last_mouse_x = x;
     last_mouse_y = y;
+}
+
+void cDevCamera::Reset() {
+    DropListener();
+    cCameraEntity::Reset();
+}
+
+void cDevCamera::DropListener() {
+    if (listener == nullptr) return;
+    if (listener->registered) Engine::cMouseState::Instance().RemoveListener(listener.get());
+    listener.reset();
 }
 
 // The angles given are the eye's as seen from the target, the opposite of the camera's own.

@@ -11,11 +11,15 @@
 //                           per second, against the mouse sideways and with it forward
 //
 // The scene editor steers its view with it; the menu and results screens
-// freeze theirs, which then keeps whatever eye and target they gave it.
+// freeze theirs, which then keeps whatever eye and target they gave it. Its
+// listener (cDevCameraInputListener) stands on the mouse state's list from
+// set-up until the camera is reset.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/scene/cCameraEntity.h"
+#include "game/entities/cameras/cDevCameraInputListener.h"
 #include "game/entities/eGameEntityTypes.h"
 
 namespace Game {
@@ -34,6 +38,10 @@ public:
     void Setup();
     // One frame of mouse steering, unless frozen.
     void Update(float dt) override;
+    // Takes the listener off the mouse state's list, then the camera reset.
+    void Reset() override;
+
+    const cDevCameraInputListener* Listener() const { return listener.get(); }
 
     bool frozen = false;
     std::int32_t last_mouse_x = 0;
@@ -41,7 +49,10 @@ public:
 
 private:
     void Orbit(std::int32_t x, std::int32_t y);
+    void DropListener();
     void Pan(std::int32_t x, std::int32_t y, float dt);
+
+    std::unique_ptr<cDevCameraInputListener> listener;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "game/entities/enemies/cSpawnEnemy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/SoundManagerAccess.h"
@@ -8,6 +9,8 @@
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/physics/ePhysicsFlags.h"
+#include "engine/render/scene/cModelGfxCmp.h"
+#include "game/entities/WireModels.h"
 #include "game/entities/enemies/cBaseEnemy.h"
 
 namespace Game {
@@ -15,6 +18,8 @@ namespace Game {
 namespace {
 
 const std::string kReleaseSound = "spawn";
+// The link lines run this far above the spawner and the held entity.
+const Engine::Vector3 kLinkLift{0.0f, 0.5f, 0.0f};
 
 }  // namespace
 
@@ -49,10 +54,53 @@ void cSpawnEnemy::AddSpawn(Engine::iBaseEntity* spawn) {
     ++link_count;
 }
 
+bool cSpawnEnemy::RemoveSpawn(Engine::iBaseEntity* spawn) {
+    const auto held = std::find(enemies.begin(), enemies.end(), spawn);
+    if (held == enemies.end()) return false;
+    enemies.erase(held);
+    const auto link = std::find_if(links.begin(), links.end(), [spawn](const auto& l) { return l->spawn == spawn; });
+    if (link != links.end()) {
+        GiveBackModel((*link)->line);
+        links.erase(link);
+    }
+    return true;
+}
+
 void cSpawnEnemy::Reset() {
     enemies.clear();
+    DropLinks();
     link_count = 0;
     cEntity::Reset();
+}
+
+bool cSpawnEnemy::Toggle() {
+    const bool flag = cEntity::Toggle();
+    if (model != nullptr) model->visible = true;
+    return flag;
+}
+
+void cSpawnEnemy::EditorUpdate() {
+    if (model != nullptr) model->visible = true;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        if (i == links.size()) {
+            links.push_back(std::make_unique<Link>());
+            links.back()->line = TakeLinkLine(&links.back()->transform);
+        }
+        Link& link = *links[i];
+        link.spawn = enemies[i];
+        const auto* held = dynamic_cast<const Engine::cEntity*>(enemies[i]);
+        link.transform = LinkTransform(position + kLinkLift, (held != nullptr ? held->position : position) + kLinkLift);
+        if (link.line != nullptr) link.line->visible = true;
+    }
+    while (links.size() > enemies.size()) {
+        GiveBackModel(links.back()->line);
+        links.pop_back();
+    }
+}
+
+void cSpawnEnemy::DropLinks() {
+    for (const auto& link : links) GiveBackModel(link->line);
+    links.clear();
 }
 
 void cSpawnEnemy::Release() {

@@ -28,6 +28,12 @@ void cTimeSpawnEnemy::AddSpawn(Engine::iBaseEntity* spawn) {
     ShareOut();
 }
 
+bool cTimeSpawnEnemy::RemoveSpawn(Engine::iBaseEntity* spawn) {
+    const bool removed = cSpawnEnemy::RemoveSpawn(spawn);
+    ShareOut();
+    return removed;
+}
+
 void cTimeSpawnEnemy::ShareOut() {
     per_wave = waves == 0 ? 0 : static_cast<std::uint32_t>(enemies.size()) / waves;
 }

@@ -26,6 +26,8 @@ public:
     void Setup(const Engine::Vector3& at);
     // Holds entity back for its wave and shares the held entities out anew.
     void AddSpawn(Engine::iBaseEntity* spawn) override;
+    // Lets go of a held entity and shares the rest out anew.
+    bool RemoveSpawn(Engine::iBaseEntity* spawn) override;
     // Counts down to the next wave and releases it when its time has come.
     void Update(float dt) override;
     // Forgets the held entities and the wave count, then tears the spawner down.

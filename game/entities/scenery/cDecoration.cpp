@@ -49,9 +49,9 @@ bool cDecoration::SetUpFromLevel(const LevelObjectValues& values) {
     catalogue_id = values.catalogue_id;
     // Trees and the ghost prop draw their random turn here, once, so the batch
     // and the prop's own model stand the same way.
-    const int turn = RandomTurnDegrees();
-    const float yaw = DecorationYawDegrees(catalogue_id, values.rotation_degrees, turn);
-    world = DecorationWorld(entry->model.mesh, position, scale, yaw, turn);
+    random_turn = RandomTurnDegrees();
+    const float yaw = DecorationYawDegrees(catalogue_id, values.rotation_degrees, random_turn);
+    world = DecorationWorld(entry->model.mesh, position, scale, yaw, random_turn);
     if (RecordsBatches(values.game_state)) cDecorationBatchList::Instance().Record(catalogue_id, world);
     CreateModel(*entry);
     if (entry->solid) CreateSolidBox(*entry);
@@ -60,8 +60,16 @@ bool cDecoration::SetUpFromLevel(const LevelObjectValues& values) {
 
 void cDecoration::Update(float /*dt*/) {}
 
+void cDecoration::Place() {
+    const std::optional<sDecorationModel> entry = cModelCatalogue::Instance().FindDecoration(catalogue_id);
+    if (!entry) return;
+    const float yaw = DecorationYawDegrees(catalogue_id, rotation.YawDegrees(), random_turn);
+    world = DecorationWorld(entry->model.mesh, position, scale, yaw, random_turn);
+}
+
 void cDecoration::Reset() {
     catalogue_id.clear();
+    random_turn = 0;
     cEntity::Reset();
 }
 

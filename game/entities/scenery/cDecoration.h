@@ -35,12 +35,17 @@ public:
     // Looks values.catalogue_id up in the decoration catalogue and builds the
     // prop; false, logged, when the catalogue has no such entry.
     bool SetUpFromLevel(const LevelObjectValues& values) override;
-    // The matrix is built once at set-up; nothing moves a prop.
+    // The matrix is built once at set-up; nothing in play moves a prop.
     void Update(float dt) override;
+    // Builds the world matrix again from the present position, scale and yaw,
+    // with the random turn drawn at set-up: the scene editor moves props.
+    void Place();
     // Forgets the id and runs the entity reset, which hands back the model and the box.
     void Reset() override;
 
     std::string catalogue_id;
+    // The random turn drawn at set-up (trees and the ghost prop use it).
+    int random_turn = 0;
 
 private:
     void CreateModel(const sDecorationModel& entry);

@@ -275,6 +275,26 @@ TEST(QuaternionTest, NormalisedLeavesQuaternionsOfLength1eMinus7OrLessAlone) {
     EXPECT_EQ(Quaternion(1, 0, 0, 0), Quaternion(2e-7f, 0, 0, 0).Normalised());
 }
 
+TEST(QuaternionTest, YawDegreesGivesTheSignedTurnAboutTheVerticalAxis) {
+    const struct {
+        float degrees;
+        float expected;
+    } cases[] = {{0.0f, 0.0f}, {90.0f, 90.0f}, {-90.0f, -90.0f}, {37.5f, 37.5f}, {180.0f, 180.0f},
+                 {270.0f, -90.0f}, {-270.0f, 90.0f}, {359.0f, -1.0f}};
+    for (const auto& c : cases) {
+        const Quaternion q = Quaternion::FromAxisAngle({0, 1, 0}, DegToRad(c.degrees));
+        EXPECT_NEAR(c.expected, q.YawDegrees(), 1e-4f) << c.degrees;
+        const Quaternion negated(-q.w, -q.x, -q.y, -q.z);
+        EXPECT_NEAR(c.expected, negated.YawDegrees(), 1e-4f) << "the same rotation held as -q: " << c.degrees;
+    }
+    // A tilt about x after the turn is no part of the yaw.
+    const Quaternion turned = Quaternion::FromAxisAngle({0, 1, 0}, DegToRad(-60.0f));
+    const Quaternion tilt = Quaternion::FromAxisAngle({1, 0, 0}, 0.7f);
+    EXPECT_NEAR(-60.0f, (turned * tilt).YawDegrees(), 1e-4f);
+    EXPECT_NEAR(-60.0f, (tilt * turned).YawDegrees(), 1e-4f);
+    EXPECT_NEAR(0.0f, Quaternion::FromAxisAngle({1, 0, 0}, 1.0f).YawDegrees(), 1e-6f);
+}
+
 TEST(QuaternionTest, AxisWithoutDirectionGivesIdentity) {
     EXPECT_EQ(Quaternion::Identity(), Quaternion::FromAxisAngle({0, 0, 0}, 1.0f));
     EXPECT_EQ(Quaternion::Identity(), Quaternion::FromAxisAngle({0, 1e-8f, 0}, 1.0f));

@@ -76,6 +76,36 @@ TEST(RayPlaneTest, DistanceAlongTheRay) {
     }
 }
 
+struct RayBoxCase {
+    const char* label;
+    Ray ray;
+    bool hit;
+    float distance;
+};
+
+// The box from (-1, -1, 4) to (1, 1, 6).
+const AABB kBoxAhead{{-1, -1, 4}, {1, 1, 6}};
+
+const RayBoxCase kRayBoxCases[] = {
+    {"straight ahead", kAlongZ, true, 4},
+    {"pointing away", {{0, 0, 0}, {0, 0, -1}}, false, kUntouched},
+    {"from beyond, looking back", {{0, 0, 10}, {0, 0, -1}}, true, 4},
+    {"origin inside", {{0, 0, 5}, {0, 0, 1}}, true, 0},
+    {"beside the box, parallel", {{1.5f, 0, 0}, {0, 0, 1}}, false, kUntouched},
+    {"along a face", {{1, 0, 0}, {0, 0, 1}}, true, 4},
+    {"oblique through the side", {{-3, 0, 3}, {0.6f, 0, 0.8f}}, true, 10.0f / 3.0f},
+    {"oblique past the corner", {{-3, 0, 0}, {0.8f, 0, 0.6f}}, false, kUntouched},
+    {"past the box", {{0, 0, 7}, {0, 0, 1}}, false, kUntouched},
+};
+
+TEST(RayBoxTest, DistanceToTheEntryPoint) {
+    for (const RayBoxCase& c : kRayBoxCases) {
+        float distance = kUntouched;
+        EXPECT_EQ(Engine::RayBoxDistance(kBoxAhead, c.ray, distance), c.hit) << c.label;
+        EXPECT_NEAR(distance, c.distance, 1e-5f) << c.label;
+    }
+}
+
 // The cube |x|, |y|, |z| <= 1, planes in the order +x, -x, +y, -y, +z, -z.
 Frustum UnitCube() {
     return Frustum{{{1, 0, 0, -1}, {-1, 0, 0, -1}, {0, 1, 0, -1}, {0, -1, 0, -1}, {0, 0, 1, -1}, {0, 0, -1, -1}}};

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/cLog.h"
@@ -49,6 +50,10 @@ protected:
     template <Types::eGameEntityTypes Type>
     void Provide() {
         ASSERT_TRUE(cGameFactory::Instance().RegisterType<cStandIn<Type>>(Type));
+    }
+    template <int... Ids>
+    void ProvideAll(std::integer_sequence<int, Ids...>) {
+        (Provide<static_cast<Types::eGameEntityTypes>(Ids)>(), ...);
     }
     std::string WriteLevel(const std::string& name, const std::string& body) {
         return dir.Write("levels/" + name + ".xml", "<?xml version=\"1.0\"?>\n<LevelRoot>\n" + body + "</LevelRoot>\n");
@@ -170,6 +175,32 @@ TEST_F(LevelManagerTest, ObjectsAreCreatedPlacedAndListedInLoaderOrder) {
     EXPECT_FLOAT_EQ(basic->rotation.w, 1.0f);  // basic enemies take no rotation from the file
 
     EXPECT_EQ(published, std::vector<unsigned>{1});
+}
+
+// The kinds the editor is told of come in the order Load creates them, so a
+// level saved in that order reads back in its own order.
+TEST_F(LevelManagerTest, KindsInReadOrderIsTheOrderLoadCreatesObjectsIn) {
+    ProvideAll(std::integer_sequence<int, 3, 20, 24, 25, 26, 21, 13, 14, 15, 23, 19, 47, 50, 51, 16, 39, 27, 29, 30,
+                                     31, 43, 9, 11, 22, 37, 48, 49, 41, 42, 44, 40, 34, 33, 32, 45, 46, 57, 58, 55,
+                                     56>{});
+    Provide<Types::STROKE>();
+    const auto& kinds = cLevelManager::KindsInReadOrder();
+    std::string body;
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) body += std::string("<") + kind->name + "/>\n";
+    WriteLevel("Every", body);
+    ASSERT_TRUE(Load("Every"));
+    std::vector<std::string> expected;
+    for (const auto& kind : kinds) {
+        if (kind.type != Types::DECORATION && kind.type != Types::BILLBOARD_OBJ) expected.push_back(kind.name);
+    }
+    std::vector<std::string> created;
+    for (Engine::iBaseEntity* e : cLevelManager::Instance().level_entities) {
+        created.push_back(cLevelManager::KindOf(Game::EntityTypeId::FromValue(e->GetType()))->name);
+    }
+    EXPECT_EQ(created, expected);
+    EXPECT_EQ(cLevelManager::Instance().decorations.size(), 1u);
+    EXPECT_EQ(cLevelManager::KindOf(Types::STROKE), nullptr);
+    EXPECT_EQ(kinds.size(), 40u);
 }
 
 TEST_F(LevelManagerTest, UsedItemsAreLeftOutButStillCountedAsCandy) {

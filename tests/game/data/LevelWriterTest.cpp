@@ -217,6 +217,63 @@ TEST_F(LevelWriterTest, ExtrasAndSpawnsReadBackTheSame) {
               std::string::npos);
 }
 
+// A turn is written as its signed angle about the vertical axis, so a level
+// turned a quarter back does not come back turned a quarter forward.
+TEST_F(LevelWriterTest, RotationsAreWrittenAsSignedDegreesAboutTheVerticalAxis) {
+    const struct {
+        float degrees;
+        const char* text;
+    } cases[] = {{-90.0f, "-90.000000"}, {90.0f, "90.000000"}, {0.0f, "0.000000"},
+                 {37.5f, "37.500000"},   {-0.00001f, "0.000000"}, {270.0f, "-90.000000"}};
+    for (const auto& c : cases) {
+        cWritten<Types::BOMB_ENEMY> bomb;
+        bomb.rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, c.degrees * 0.017453292f);
+        const std::string path = dir.File("Turned.xml");
+        cLevelWriter writer(path);
+        ASSERT_NE(writer.AddObject(bomb), nullptr);
+        ASSERT_TRUE(writer.Save());
+        const std::string text = TestSupport::ReadFile(path);
+        EXPECT_NE(text.find(std::string("rotation=\"") + c.text + "\""), std::string::npos) << c.degrees << text;
+
+        cLevelManager& levels = cLevelManager::Instance();
+        ASSERT_TRUE(levels.Load("Turned", dir.Path().string() + "/"));
+        ASSERT_EQ(levels.level_entities.size(), 1u);
+        const auto* read = dynamic_cast<Engine::cEntity*>(levels.level_entities[0]);
+        EXPECT_NEAR(read->rotation.YawDegrees(), bomb.rotation.YawDegrees(), 1e-3f) << c.degrees;
+    }
+}
+
+// The level's own light and every one of its tile layers come back; only a
+// level that has no light of its own gets the default.
+TEST_F(LevelWriterTest, TheLevelsOwnAmbientLightAndEveryTileLayerAreWrittenBack) {
+    const std::string path = dir.File("Layers.xml");
+    cLevelWriter writer(path);
+    writer.SetAmbientLight({0.1f, 0.13f, 0.22f, 1.0f});
+    writer.AddTileLayer(Game::cTileLayerCells(2, 1, 0.0f, 0.0f, -0.9f, "12"));
+    writer.AddTileLayer(Game::cTileLayerCells(1, 2, 4.0f, 6.0f, 1.1f, "30"));
+    ASSERT_TRUE(writer.Save());
+    const std::string text = TestSupport::ReadFile(path);
+    EXPECT_NE(text.find(R"(<GlobalAmbientLight Red="0.100000" Green="0.130000" Blue="0.220000" Alpha="1.000000"/>)"),
+              std::string::npos)
+        << text;
+
+    cLevelManager& levels = cLevelManager::Instance();
+    ASSERT_TRUE(levels.Load("Layers", dir.Path().string() + "/"));
+    ASSERT_TRUE(levels.ambient_light.has_value());
+    EXPECT_FLOAT_EQ(levels.ambient_light->g, 0.13f);
+    ASSERT_EQ(levels.tile_layers.size(), 2u);
+    EXPECT_EQ(levels.tile_layers[0].cells.Text(), "12");
+    EXPECT_FLOAT_EQ(levels.tile_layers[0].cells.YPos(), -0.9f);
+    EXPECT_EQ(levels.tile_layers[1].cells.Text(), "30");
+    EXPECT_FLOAT_EQ(levels.tile_layers[1].cells.MinZ(), 6.0f);
+    EXPECT_EQ(levels.tile_cells.Text(), "30") << "the last layer stays the one tile_cells holds";
+
+    dir.Write("Unlit.xml", "<LevelRoot/>");
+    ASSERT_TRUE(levels.Load("Unlit", dir.Path().string() + "/"));
+    EXPECT_FALSE(levels.ambient_light.has_value());
+    EXPECT_TRUE(levels.tile_layers.empty());
+}
+
 TEST_F(LevelWriterTest, TypesNameTheirElements) {
     struct Case {
         std::int32_t type;

@@ -93,7 +93,8 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
                                          Types::RAIN_TRIGGER_OFF, Types::RAIN_TRIGGER_ON,
                                          Types::POWER_UP_ENERGY, Types::COLLECTABLE,
                                          Types::KEY, Types::DOOR, Types::LOCKED_DOOR, Types::FENCE,
-                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE,
+                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE, Types::WAY_POINT,
+                                         Types::CUTSCENE_TRIGGER,
                                          Types::TRAP_BASIC, Types::TRAP_SLOW, Types::PROJECTILE,
                                          Types::SPIKE_TRAP, Types::STATIC_SPIKE, Types::ARROW_TRAP,
                                          Types::BOSS_ENEMY, Types::WEAPON_ENEMY, Types::HEALTH_ICON};

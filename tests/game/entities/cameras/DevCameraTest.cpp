@@ -128,3 +128,29 @@ TEST_F(DevCameraTest, AFrozenCameraKeepsItsView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The camera stands on the mouse state's list from set-up until its reset, once
+// however often it is set up, so that a camera back in its pool leaves nothing listening.
+TEST(DevCameraListenerTest, TheListenerIsOnTheMouseListFromSetupUntilReset) {
+    Engine::cMouseState::Destroy();
+    Engine::cSceneManager::Destroy();
+    cDevCamera camera;
+    camera.Setup();
+    ASSERT_NE(camera.Listener(), nullptr);
+    EXPECT_EQ(camera.Listener()->Camera(), &camera);
+    const auto& listeners = Engine::cMouseState::Instance().Listeners();
+    ASSERT_EQ(listeners.size(), 1u);
+    EXPECT_EQ(listeners[0], camera.Listener());
+    EXPECT_TRUE(camera.Listener()->registered);
+    camera.Setup();
+    EXPECT_EQ(Engine::cMouseState::Instance().Listeners().size(), 1u) << "set up twice, listed once";
+    camera.Reset();
+    EXPECT_TRUE(Engine::cMouseState::Instance().Listeners().empty());
+    EXPECT_EQ(camera.Listener(), nullptr);
+    Engine::cMouseState::Destroy();
+    Engine::cSceneManager::Destroy();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/ePhysicsFlags.h"
@@ -79,6 +80,25 @@ TEST_F(DecorationTest, TreesTakeARandomWholeDegreeYawWhateverTheLevelSays) {
         yaws.insert({tree->world.m[0][0], tree->world.m[0][2]});
     }
     EXPECT_GT(yaws.size(), 1u) << "every tree got the same yaw";
+}
+
+// The scene editor moves props: Place builds the matrix again where the prop
+// now stands, with its own yaw, and a tree keeps the turn it drew at set-up.
+TEST_F(DecorationTest, PlaceStandsThePropWhereItNowIsKeepingTheTurnItDrew) {
+    cDecoration* rock = Decorate("Rock", {0, 0, 0});
+    rock->position = {5, 1, -2};
+    rock->scale = {2, 2, 2};
+    rock->rotation = Engine::Quaternion::FromAxisAngle({0, 1, 0}, 0.5f * 3.14159265f);
+    rock->Place();
+    EXPECT_EQ(rock->world, Game::DecorationWorld("RockMesh", {5, 1, -2}, {2, 2, 2}, rock->rotation.YawDegrees(), 0));
+
+    cDecoration* tree = Decorate("TreeBare", {0, 0, 0});
+    const Engine::Matrix4x4 drawn = tree->world;
+    tree->position = {3, 0, 0};
+    tree->Place();
+    EXPECT_EQ(tree->world.m[0][3], 3.0f);
+    EXPECT_EQ(tree->world.m[0][0], drawn.m[0][0]) << "the same random turn";
+    EXPECT_EQ(tree->world.m[0][2], drawn.m[0][2]);
 }
 
 TEST_F(DecorationTest, TheGhostPropIsAlwaysTiltedFortyDegreesAndHoldsItsFirstFrame) {

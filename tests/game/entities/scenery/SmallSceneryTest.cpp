@@ -16,6 +16,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIDebugPanel.h"
 #include "game/entities/cSampleEntity.h"
+#include "game/entities/WireModels.h"
 #include "game/entities/cTargetBox.h"
 #include "tests/game/entities/scenery/SceneryFixture.h"
 
@@ -94,7 +95,7 @@ TEST_F(SmallSceneryTest, TheTargetBoxIsAWireBoxATenthWiderThanATile) {
     EXPECT_EQ(box->Name(), "targetBox");
     EXPECT_FLOAT_EQ(box->BoundingBox().max.x - box->BoundingBox().min.x, 2.1f);
     EXPECT_FLOAT_EQ(box->BoundingBox().max.y - box->BoundingBox().min.y, 2.1f);
-    EXPECT_EQ(model->Material()->Name(), "StandardMat");
+    EXPECT_EQ(model->Material()->Name(), Game::kWireMaterial);
     EXPECT_EQ(model->transform, &cursor.world);
 
     // The editor moves it by its position.
