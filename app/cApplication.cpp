@@ -44,6 +44,9 @@ namespace Game {
 
 namespace {
 
+// The data folder, seen from the game's working folder; hot reload watches it.
+constexpr const char* kDataFolder = "GameData";
+
 // A state name the developer settings accept, or a state class's number (9 is the GUI gallery,
 // which has no name there).
 GameStateId LaunchStateId(const std::string& name) {
@@ -228,6 +231,11 @@ void cApplication::Run() {
     loop_options.fixed_dt = options.fixed_dt;
     loop_options.frame_limit = options.frames;
     loop_options.developer_keys = Engine::cEngineSettings::Instance().developer_mode;
+    if (loop_options.developer_keys) {
+        reloader = std::make_unique<cDataReloader>(kDataFolder, cGameStateManager::Instance());
+        reloader->RegisterCommand();
+        loop_options.developer_step = [this] { reloader->Update(); };
+    }
     cMainLoop loop(cGameStateManager::Instance(), counter, loop_options,
                    [this](float dt, unsigned frame) { InputStep(dt, frame); });
     const cFocusMute focus_mute;

@@ -15,9 +15,11 @@
 // library does not depend on them.
 
 #include <functional>
+#include <memory>  // the reloader
 #include <string>
 
 #include "app/GameFolders.h"
+#include "app/cDataReloader.h"
 #include "app/cGameStateManager.h"
 #include "app/cLaunchOptions.h"
 #include "engine/platform/cInputRecorder.h"
@@ -79,6 +81,7 @@ private:
     Engine::cInputScript input_script;
     Engine::cInputRecorder recorder;
     FrameDriver frame_driver;
+    std::unique_ptr<cDataReloader> reloader;  // developer mode only: hot reload of GameData
     std::string error;
 };
 

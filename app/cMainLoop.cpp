@@ -62,6 +62,7 @@ void cMainLoop::Frame() {
     console.idle_timer.Start();
     console.idle_timer.Stop();
     console.Update(dt);
+    if (options.developer_keys && options.developer_step) options.developer_step();
     if (Engine::cBackgroundWriter::Exists()) Engine::cBackgroundWriter::Instance().ReportFailures();
     if (options.frame_limit != 0 && frames_run >= options.frame_limit) manager.next_id = StateQuit;
 

@@ -25,6 +25,7 @@ struct cLoopOptions {
     std::optional<float> fixed_dt;  // every frame gets this dt instead of the measured one
     unsigned frame_limit = 0;       // request quit after this many frames; 0: no limit
     bool developer_keys = false;    // the developer keys and the console's keys act only in developer mode
+    std::function<void()> developer_step;  // once a frame in developer mode, after the console (hot reload)
 };
 
 class cMainLoop {

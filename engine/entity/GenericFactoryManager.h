@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>  // ForEachObject's visitor
 #include <memory>  // std::unique_ptr owns each sub-factory
 #include <string>
 #include <typeinfo>  // typeid: a sub-factory takes back only objects of its own class
@@ -42,6 +43,8 @@ public:
         // Objects the pool has built, and how many of them are free.
         virtual std::size_t BuiltCount() const = 0;
         virtual std::size_t FreeCount() const = 0;
+        // Calls visit with every object the pool has built, free or handed out.
+        virtual void ForEachObject(const std::function<void(BaseT*)>& visit) = 0;
     };
 
     // The sub-factory of class T.
@@ -69,6 +72,9 @@ public:
 
         std::size_t BuiltCount() const override { return pool.Objects().size(); }
         std::size_t FreeCount() const override { return pool.FreeList().Size(); }
+        void ForEachObject(const std::function<void(BaseT*)>& visit) override {
+            for (T* object : pool.Objects()) visit(object);
+        }
 
         // A ready object of class T: the one given back last, or the last of a new block.
         virtual T* CreateTyped() { return pool.Take(); }
@@ -196,6 +202,14 @@ public:
                 continue;
             }
             factory->Destroy(&pending.second);
+        }
+    }
+
+    // Calls visit with every object of every pool, free or handed out; the
+    // visitor tells live objects apart (cEntity's active flag).
+    void ForEachObject(const std::function<void(BaseT*)>& visit) const {
+        for (const auto& factory : factories) {
+            if (factory) factory->ForEachObject(visit);
         }
     }
 

@@ -105,6 +105,24 @@ void cNullShader::DeviceRelease() {
     sent.clear();
 }
 
+void cNullShader::DeviceSetAside() {
+    set_aside_id = id;
+    set_aside_sent = std::move(sent);
+    id = 0;
+    sent.clear();
+}
+
+void cNullShader::DeviceEndSetAside(bool restore) {
+    if (restore) {
+        id = set_aside_id;
+        sent = std::move(set_aside_sent);
+    } else if (renderer != nullptr && renderer->Shader(Stage() == SS_Pixel) == set_aside_id) {
+        renderer->UnbindShader(Stage() == SS_Pixel);
+    }
+    set_aside_id = 0;
+    set_aside_sent.clear();
+}
+
 void cNullShader::DeviceBind() {
     if (renderer != nullptr) renderer->BindShader(Stage() == SS_Pixel, id);
 }

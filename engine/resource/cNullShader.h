@@ -35,6 +35,8 @@ protected:
     bool DeviceCompile(const std::string& source_text, const std::string& entry, int32_t stage,
                        std::map<std::string, ShaderConstant>& found, std::string& error) override;
     void DeviceRelease() override;
+    void DeviceSetAside() override;
+    void DeviceEndSetAside(bool restore) override;
     void DeviceBind() override;
     void DeviceSendInt(const ShaderConstant& constant, int32_t value) override;
     void DeviceSendFloats(const ShaderConstant& constant, const float* values, int32_t count) override;
@@ -44,6 +46,8 @@ private:
     cNullRenderer* renderer = nullptr;
     uint32_t id = 0;
     std::map<int32_t, std::vector<float>> sent;
+    uint32_t set_aside_id = 0;  // the old stage while a recompilation runs
+    std::map<int32_t, std::vector<float>> set_aside_sent;
 };
 
 }  // namespace Engine

@@ -60,6 +60,11 @@ void cNullTexture::OnDeviceReset() {
     if (IsRenderTargetType(type) && device_name == 0) device_name = device->NewName();
 }
 
+void cNullTexture::DropDeviceObject() {
+    device_name = 0;
+    texels.clear();
+}
+
 bool cNullTexture::CreateDeviceTexture(const uint8_t* pixels) {
     device_name = device->NewName();
     if (pixels != nullptr && !IsRenderTargetType(type)) texels.assign(pixels, pixels + FaceBytes());

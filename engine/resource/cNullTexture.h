@@ -26,6 +26,7 @@ public:
     void OnDeviceLost() override;
     void OnDeviceReset() override;
     bool CreateDeviceTexture(const uint8_t* pixels) override;
+    void DropDeviceObject() override;
     bool CreateDeviceCube(const uint8_t* const faces[6]) override;
 
     // The device this texture is made on; set before it is made.

@@ -72,6 +72,20 @@ public:
         current_pixel = nullptr;
     }
 
+    sRecompileResult RecompileFile(const std::string& file_name) override {
+        sRecompileResult result;
+        for (Stage* stage : live_stages) {
+            if (stage->Name() != file_name) continue;
+            if (stage->Recompile()) {
+                ++result.recompiled;
+            } else {
+                ++result.failed;
+                if (result.error.empty()) result.error = stage->LastError();
+            }
+        }
+        return result;
+    }
+
     void SetCurrentVertexStage(iShader* stage) override { current_vertex = stage; }
     void SetCurrentPixelStage(iShader* stage) override { current_pixel = stage; }
     iShader* GetCurrentVertexStage() const override { return current_vertex; }

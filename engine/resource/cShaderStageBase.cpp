@@ -55,6 +55,8 @@ bool cShaderStageBase::Compile(const std::string& file, const std::string& direc
                                int32_t stage) {
     InitResource(file, directory);
     stage_kind = stage;
+    entry_point = entry;
+    last_error.clear();
     compiled = false;
     constants.clear();
     const std::string path = directory + file;
@@ -75,6 +77,29 @@ bool cShaderStageBase::Compile(const std::string& file, const std::string& direc
     }
     constants = std::move(found);
     compiled = true;
+    return true;
+}
+
+bool cShaderStageBase::Recompile() {
+    if (Name().empty()) return false;
+    const std::string path = Source() + Name();
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        ReportFailure(path, entry_point, "the file cannot be read");
+        return false;
+    }
+    if (compiled) DeviceSetAside();
+    std::string error;
+    std::map<std::string, ShaderConstant> found;
+    if (!DeviceCompile(text, entry_point, stage_kind, found, error)) {
+        if (compiled) DeviceEndSetAside(true);
+        ReportFailure(path, entry_point, error);
+        return false;
+    }
+    if (compiled) DeviceEndSetAside(false);
+    constants = std::move(found);
+    compiled = true;
+    last_error.clear();
     return true;
 }
 
@@ -223,7 +248,8 @@ void cShaderStageBase::SendFloats(const std::string& name, eShaderConstantType t
 }
 
 void cShaderStageBase::ReportFailure(const std::string& path, const std::string& entry,
-                                     const std::string& reason) const {
+                                     const std::string& reason) {
+    last_error = reason;
     const std::string message = std::string("the ") + (stage_kind == SS_Pixel ? "pixel" : "vertex") +
                                 " shader " + path + " (entry " + entry + ") does not compile: " + reason;
     LogError(message);

@@ -34,6 +34,15 @@ public:
     // its entry point; false, reported, when it does not compile.
     bool Compile(const std::string& file, const std::string& directory, const std::string& entry, int32_t stage);
 
+    // Compiles the stage again from its file (a developer edited it). The
+    // bindings, constant kinds and matrix switches stay; when the new text
+    // does not compile the stage keeps its old program, the failure is
+    // reported as Compile reports it and kept in LastError. False then, or
+    // for a stage that was never given a file.
+    bool Recompile();
+    // Why the last compilation failed; empty after a success.
+    const std::string& LastError() const { return last_error; }
+
     void Unload() override;
     void Bind() override;
     void Unbind() override;
@@ -85,6 +94,13 @@ protected:
                                std::map<std::string, ShaderConstant>& found, std::string& error) = 0;
     // Frees the compiled stage.
     virtual void DeviceRelease() = 0;
+    // Sets the compiled stage aside, so that a new compilation does not
+    // replace it yet; the stage holds no device object until the end.
+    virtual void DeviceSetAside() = 0;
+    // Ends a recompilation: with restore the stage takes back what it set
+    // aside (the new compilation failed, so there is nothing else to free);
+    // otherwise the set-aside object is freed and the new one stays.
+    virtual void DeviceEndSetAside(bool restore) = 0;
     // Makes the compiled stage the device's shader of its kind.
     virtual void DeviceBind() = 0;
     // Sends one value of each kind to a constant known to be of that kind.
@@ -102,12 +118,14 @@ private:
     // Sends count floats to a constant of the matching kind.
     void SendFloats(const std::string& name, eShaderConstantType type, const float* values, int32_t count);
     // Writes the compile failure to Engine.log and standard error.
-    void ReportFailure(const std::string& path, const std::string& entry, const std::string& reason) const;
+    void ReportFailure(const std::string& path, const std::string& entry, const std::string& reason);
 
     iShaderManager* manager = nullptr;
     iRenderer* renderer = nullptr;
     int32_t stage_kind = 0;
     bool compiled = false;
+    std::string entry_point;
+    std::string last_error;
     std::map<std::string, ShaderConstant> constants;
     std::map<std::string, const int32_t*> int_bindings;
     std::map<std::string, const float*> float_bindings;

@@ -19,6 +19,13 @@ namespace Engine {
 class iGPUProgram;
 class iShader;
 
+// What a recompilation of one file did.
+struct sRecompileResult {
+    int recompiled = 0;  // stages that took the new text
+    int failed = 0;      // stages that kept their old program
+    std::string error;   // the first failure's reason, empty without one
+};
+
 class iShaderManager {
 public:
     virtual ~iShaderManager() = default;
@@ -34,6 +41,10 @@ public:
     // One user fewer for a stage; at none it is unloaded and returned to the
     // pool. The pointer becomes null; a stage this manager does not hold changes nothing.
     virtual void ReleaseStage(iShader*& stage) = 0;
+    // Compiles again every live stage made from file_name (the file was
+    // edited while the game runs). A stage whose new text does not compile
+    // keeps its old program and goes on drawing with it.
+    virtual sRecompileResult RecompileFile(const std::string& file_name) = 0;
     // Releases every stage and program ever made.
     virtual void ReleaseAll() = 0;
 

@@ -18,4 +18,12 @@ void iTexture::ClearDescription() {
     type = width = height = mipLevels = format = stage = 0;
 }
 
+bool iTexture::ReplaceImage(int32_t new_width, int32_t new_height, int32_t new_format, const uint8_t* pixels) {
+    DropDeviceObject();
+    width = new_width;
+    height = new_height;
+    format = new_format;
+    return CreateDeviceTexture(pixels);
+}
+
 }  // namespace Engine

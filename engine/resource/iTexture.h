@@ -66,6 +66,11 @@ public:
     // the order +X, -X, +Y, -Y, +Z, -Z; false, with a log line, on failure.
     virtual bool CreateDeviceCube(const uint8_t* const faces[6]) = 0;
 
+    // Gives a loaded 2D texture a new image (its file was edited): the old
+    // device texture is freed and a new one made with the new size and
+    // format; name, users, stage and sets that hold the texture stay.
+    bool ReplaceImage(int32_t new_width, int32_t new_height, int32_t new_format, const uint8_t* pixels);
+
     int32_t Type() const { return type; }
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }
@@ -76,6 +81,8 @@ public:
 protected:
     // Clears the description, as Unload does besides freeing the device objects.
     void ClearDescription();
+    // Frees the device texture and keeps the description.
+    virtual void DropDeviceObject() = 0;
 
     int32_t type = 0;
     int32_t width = 0;

@@ -105,6 +105,21 @@ iTexture* iTextureManager::LoadTexture(const std::string& file_name, const std::
     return Make(file_name, path, TT_2D, image.width, image.height, image.format, faces);
 }
 
+bool iTextureManager::ReloadTexture(const std::string& file_name) {
+    iTexture* texture = FindTexture(file_name);
+    if (texture == nullptr || texture->Type() != TT_2D) return false;
+    DecodedImage image;
+    if (!ReadImageFile(texture->Source() + file_name, image)) {
+        LogError(texture->Source() + file_name + " cannot be read again; the texture keeps its old image.");
+        return false;
+    }
+    if (!RefusalOf(file_name, TT_2D, image.width, image.height, image.format).empty()) {
+        LogError(texture->Source() + file_name + " is too large for a texture; the texture keeps its old image.");
+        return false;
+    }
+    return texture->ReplaceImage(image.width, image.height, image.format, image.pixels.data());
+}
+
 iTexture* iTextureManager::LoadCubeTexture(const std::string& file_name, const std::string& path) {
     if (iTexture* registered = Reuse(file_name)) return registered;
     const std::vector<std::string> face_files = CubeFaceFiles(file_name);

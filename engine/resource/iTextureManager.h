@@ -59,6 +59,11 @@ public:
     // sky_rt.tga, sky_lf.tga, sky_up.tga, sky_dn.tga, sky_fr.tga, sky_bk.tga);
     // null when a face cannot be read or the faces are not square and of one size.
     virtual iTexture* LoadCubeTexture(const std::string& file_name, const std::string& path);
+    // Reads the image of a loaded 2D texture again from its file (it was
+    // edited) into the same texture; false, logged, when the texture is not
+    // loaded, is not a plain 2D image, or the file cannot be read (the old
+    // image stays).
+    bool ReloadTexture(const std::string& file_name);
     // Empties the texture registry: every texture object is unloaded and free
     // again, and texture sets forget the textures they held.
     virtual void ReleaseAll();

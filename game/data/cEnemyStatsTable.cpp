@@ -42,16 +42,29 @@ sEnemyStats ReadCommonStats(const tinyxml2::XMLElement* e) {
 
 bool cEnemyStatsTable::Load(const std::string& directory, const std::string& file_name) {
     records.clear();
-    Engine::cXmlFile file(directory + file_name);
-    if (!file.IsOpen()) {
-        Engine::LogError("Cannot read enemy stats: " + file.Path() + "; no enemy can be set up");
+    if (ReadRecords(directory + file_name, records)) return true;
+    Engine::LogError("Cannot read enemy stats: " + directory + file_name + "; no enemy can be set up");
+    return false;
+}
+
+bool cEnemyStatsTable::Reload(const std::string& directory, const std::string& file_name) {
+    std::map<std::string, sEnemyStats> fresh;
+    if (!ReadRecords(directory + file_name, fresh)) {
+        Engine::LogError("Cannot read enemy stats again: " + directory + file_name + "; the old numbers stay");
         return false;
     }
+    records.swap(fresh);
+    return true;
+}
+
+bool cEnemyStatsTable::ReadRecords(const std::string& path, std::map<std::string, sEnemyStats>& into) {
+    Engine::cXmlFile file(path);
+    if (!file.IsOpen()) return false;
     const tinyxml2::XMLElement* root = file.First().element;
     if (root == nullptr) return true;
     for (auto* e = root->FirstChildElement("EnemyStat"); e != nullptr; e = e->NextSiblingElement("EnemyStat")) {
         const std::string name = Engine::ReadString(e, "Name", "noName");
-        records.emplace(name, name == "BombEnemy" ? ReadBombStats(e) : ReadCommonStats(e));
+        into.emplace(name, name == "BombEnemy" ? ReadBombStats(e) : ReadCommonStats(e));
     }
     return true;
 }

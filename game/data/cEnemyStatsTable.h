@@ -45,6 +45,9 @@ public:
 
     // Empties the table and fills it from directory + file_name; false when the file cannot be read.
     bool Load(const std::string& directory, const std::string& file_name);
+    // Reads the file again after an edit: the table changes only when the
+    // file reads whole; otherwise the old records stay, logged, and false.
+    bool Reload(const std::string& directory, const std::string& file_name);
     // The record named exactly name, or nothing.
     std::optional<sEnemyStats> Find(const std::string& name) const;
     // The whole table, in name order.
@@ -53,6 +56,9 @@ public:
 private:
     friend class Engine::Singleton<cEnemyStatsTable>;
     cEnemyStatsTable() = default;
+
+    // Adds every record of the file; false when it cannot be read or parsed.
+    static bool ReadRecords(const std::string& path, std::map<std::string, sEnemyStats>& into);
 
     std::map<std::string, sEnemyStats> records;
 };

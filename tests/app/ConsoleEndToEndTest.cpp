@@ -81,13 +81,30 @@ TEST_F(ConsoleEndToEndTest, AnUnknownCommandIsAnInvalidCmdAndHelpListsTheCommand
     script += Press(frame, kEnter);
     ASSERT_EQ(Run("Game", script, 120), 0) << game.Read("out.txt");
     EXPECT_TRUE(Logged("Console: Invalid cmd \"fly\"")) << Log();
-    EXPECT_TRUE(Logged("Console: Commands: goto help")) << Log();
+    EXPECT_TRUE(Logged("Console: Commands: goto help reload")) << Log();
 }
 
 TEST_F(ConsoleEndToEndTest, OutsideDeveloperModeTheConsoleHearsNothing) {
     ASSERT_EQ(Run("Game", Command("GOTO Editor")), 0) << game.Read("out.txt");
     EXPECT_EQ(Log().find("Console:"), std::string::npos) << Log();
     EXPECT_EQ(Log().find("Goto:"), std::string::npos) << Log();
+}
+
+// "reload" reads every kind of data again and runs the screen again; the
+// watcher that starts with developer mode is never made in a player's game.
+TEST_F(ConsoleEndToEndTest, ReloadTypedInDeveloperModeReadsTheDataAgainAndRestartsTheScreen) {
+    game.UseDeveloperMode();
+    ASSERT_EQ(Run("Game", Command("reload"), 120), 0) << game.Read("out.txt");
+    EXPECT_TRUE(Logged("Hot reload: watching GameData for edited data")) << Log();
+    EXPECT_TRUE(Logged("Reload: XML_Game/Kid.xml read again; 1 in play took it")) << Log();
+    EXPECT_NE(Log().find("Reload: XML_Game/GameStats/EnemyStats.xml read again; "), std::string::npos) << Log();
+    EXPECT_TRUE(Logged("Reload: everything changed; the screen starts again")) << Log();
+}
+
+TEST_F(ConsoleEndToEndTest, OutsideDeveloperModeNothingIsWatchedOrReloaded) {
+    ASSERT_EQ(Run("Game", Command("reload")), 0) << game.Read("out.txt");
+    EXPECT_EQ(Log().find("Hot reload:"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("Reload:"), std::string::npos) << Log();
 }
 
 // Pixels of the panels' night blue in the band across the top of the picture.

@@ -129,6 +129,22 @@ void cGLShader::ReadConstants(std::map<std::string, ShaderConstant>& found) cons
     }
 }
 
+void cGLShader::DeviceSetAside() {
+    set_aside = program;
+    program = 0;
+}
+
+void cGLShader::DeviceEndSetAside(bool restore) {
+    if (restore) {
+        program = set_aside;
+    } else {
+        const bool pixel = Stage() == SS_Pixel;
+        if (renderer != nullptr && renderer->Shader(pixel) == set_aside) renderer->UnbindShader(pixel);
+        glDeleteProgram(set_aside);
+    }
+    set_aside = 0;
+}
+
 void cGLShader::DeviceRelease() {
     const bool pixel = Stage() == SS_Pixel;
     if (renderer != nullptr && renderer->Shader(pixel) == program) renderer->UnbindShader(pixel);

@@ -47,6 +47,8 @@ protected:
     bool DeviceCompile(const std::string& source_text, const std::string& entry, int32_t stage,
                        std::map<std::string, ShaderConstant>& found, std::string& error) override;
     void DeviceRelease() override;
+    void DeviceSetAside() override;
+    void DeviceEndSetAside(bool restore) override;
     void DeviceBind() override;
     void DeviceSendInt(const ShaderConstant& constant, int32_t value) override;
     void DeviceSendFloats(const ShaderConstant& constant, const float* values, int32_t count) override;
@@ -58,6 +60,7 @@ private:
 
     cGLRenderer* renderer = nullptr;
     GLuint program = 0;
+    GLuint set_aside = 0;  // the old program while a recompilation runs
 };
 
 }  // namespace Engine

@@ -93,6 +93,10 @@ void cGLTexture::OnDeviceReset() {
     if (IsRenderTargetType(type) && gl_name == 0) CreateDeviceTexture(nullptr);
 }
 
+void cGLTexture::DropDeviceObject() {
+    DeleteObject();
+}
+
 bool cGLTexture::CreateDeviceTexture(const uint8_t* pixels) {
     gl_target = GL_TEXTURE_2D;
     const uint8_t* const faces[1] = {IsRenderTargetType(type) ? nullptr : pixels};

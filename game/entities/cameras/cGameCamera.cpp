@@ -47,15 +47,18 @@ void cGameCamera::Setup() {
     has_shot = false;
     blend_time = blend_timer = 0.0f;
     follow = nullptr;
-    // Without the file the camera sits one unit from the look-at point, level with it.
-    const cTuningFile tuning("GameCamera");
-    if (tuning.IsOpen()) {
-        base_azimuth = Checked(tuning, "Azimuth", 0.0f, -kWidestTurn, kWidestTurn);
-        base_latitude = Checked(tuning, "Latitude", 0.0f, -kSteepest, kSteepest);
-        base_distance = Checked(tuning, "Distance", 10.0f, 0.0f, kFarthest);
-    }
+    ReadTuning();
     BuildMachine();
     has_control = false;
+}
+
+// Without the file the camera sits one unit from the look-at point, level with it.
+void cGameCamera::ReadTuning() {
+    const cTuningFile tuning("GameCamera");
+    if (!tuning.IsOpen()) return;
+    base_azimuth = Checked(tuning, "Azimuth", 0.0f, -kWidestTurn, kWidestTurn);
+    base_latitude = Checked(tuning, "Latitude", 0.0f, -kSteepest, kSteepest);
+    base_distance = Checked(tuning, "Distance", 10.0f, 0.0f, kFarthest);
 }
 
 void cGameCamera::BuildMachine() {

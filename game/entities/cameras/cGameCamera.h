@@ -55,6 +55,9 @@ public:
     // Drops the machine, tears the camera down and forgets the followed pointer.
     void Reset() override;
 
+    // Reads the follow pose from "GameCamera.xml" (again after an edit: the
+    // next frame follows from the new angles and distance).
+    void ReadTuning();
     // The state the machine is in; None before Setup.
     eGameCameraState State() const;
 

@@ -84,6 +84,7 @@ void cBaseEnemy::ClearEnemyFields() {
     flash_time = kFlashTime;
     flash_timer = 0.0f;
     touched_kid = false;
+    spawn_stats_name = nullptr;
     setup_scale = {1.0f, 1.0f, 1.0f};
     facing = {1.0f, 0.0f, 0.0f};
     animation_shown = false;
@@ -209,7 +210,20 @@ std::optional<sEnemyStats> cBaseEnemy::TakeSpawnStats(const char* stats_name) {
     attack = stats->attack_power;
     damage = 0.0f;
     touched_kid = false;
+    spawn_stats_name = stats_name;
     return stats;
+}
+
+bool cBaseEnemy::RefreshStats() {
+    if (spawn_stats_name == nullptr) return false;
+    const std::optional<sEnemyStats> stats = cEnemyStatsTable::Instance().Find(spawn_stats_name);
+    if (!stats) return false;
+    const float proportion = base_speed != 0.0f ? speed / base_speed : 1.0f;
+    health = stats->health;
+    attack = stats->attack_power;
+    base_speed = stats->speed;
+    speed = base_speed * proportion;
+    return true;
 }
 
 bool cBaseEnemy::Animate(const std::string& animation, bool loop, float animation_speed) {

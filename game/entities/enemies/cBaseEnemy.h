@@ -117,6 +117,11 @@ public:
     static float BackOutScale(float t, float duration, float s);
     // Whether the enemy's damage has reached its health.
     bool IsDead() const { return health <= damage; }
+    // Takes health, attack power and speed from the stats record the enemy
+    // spawned from, as it reads now (a designer edited the table): damage
+    // taken stays, and a speed changed for the moment keeps its proportion
+    // to the base speed. False when the enemy has no record or it is gone.
+    bool RefreshStats();
     // The direction the enemy looks in, in the ground plane.
     const Engine::Vector3& Facing() const { return facing; }
     // Turns the enemy to look along direction (its ground-plane part); a direction without one changes nothing.
@@ -150,6 +155,7 @@ public:
     float flash_time = kFlashTime;
     float flash_timer = 0.0f;
     bool touched_kid = false;
+    const char* spawn_stats_name = nullptr;  // the record of the last spawn
 
 protected:
     // The sound of an enemy coming out of the ground (and of a ghost bursting).

@@ -179,22 +179,31 @@ void cKid::CreateLight() {
     light = Engine::cLightPool::Instance().CreateLight(kLightName);
     Engine::LightRecord& record = light->light;
     record.type = Engine::LT_Spot;
-    record.ambient = light_tuning.ambient;
-    record.diffuse = light_tuning.diffuse;
-    record.specular = light_tuning.specular;
     record.position = light_tuning.position;
     record.direction = light_tuning.direction;
-    record.range = light_tuning.range;
-    record.falloff = light_tuning.falloff;
-    record.attenuation0 = light_tuning.constant_attenuation;
-    record.attenuation1 = light_tuning.linear_attenuation;
-    record.attenuation2 = light_tuning.quadratic_attenuation;
+    ApplyLightTuning(record);
     record.innerCone = 0.0f;
     record.outerCone = 0.0f;
     Engine::cLightManager::Instance().EnableLight(record, true);
     AttachLightToShaders();
     // Shadow maps are render targets: only a run that draws can make them.
     if (Engine::cResourceSystem::Instance().TextureManager() != nullptr) light->SetCastsShadow(true, kShadowMapName);
+}
+
+void cKid::ApplyLightTuning(Engine::LightRecord& record) const {
+    record.ambient = light_tuning.ambient;
+    record.diffuse = light_tuning.diffuse;
+    record.specular = light_tuning.specular;
+    record.range = light_tuning.range;
+    record.falloff = light_tuning.falloff;
+    record.attenuation0 = light_tuning.constant_attenuation;
+    record.attenuation1 = light_tuning.linear_attenuation;
+    record.attenuation2 = light_tuning.quadratic_attenuation;
+}
+
+void cKid::ReloadTuning() {
+    ReadTuning();
+    if (light != nullptr) ApplyLightTuning(light->light);
 }
 
 void cKid::AttachLightToShaders() {

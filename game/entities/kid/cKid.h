@@ -32,6 +32,7 @@
 #include "game/entities/iLevelObject.h"
 
 namespace Engine {
+struct LightRecord;
 class cCameraGfxCmp;
 class cLightGfxCmp;
 class iState;
@@ -126,6 +127,10 @@ public:
     std::int32_t ChallengeSeconds() const;
 
     const KidTuning& Tuning() const { return tuning; }
+    // Reads "Kid.xml" and "KidLight.xml" again after an edit: the new health
+    // counts against the damage taken so far, and the light takes its new
+    // colours, range and fall-off where it stands.
+    void ReloadTuning();
     const KidLightTuning& LightTuning() const { return light_tuning; }
     Engine::cLightGfxCmp* Light() const { return light; }
     cKidKey* CarriedKey() const { return carried_key; }
@@ -164,6 +169,7 @@ public:
 
 private:
     void ReadTuning();
+    void ApplyLightTuning(Engine::LightRecord& record) const;
     void CreateModel();
     void CreatePhysics();
     void CreateLight();

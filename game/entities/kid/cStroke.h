@@ -100,6 +100,8 @@ public:
 
     eStrokeState State() const;
     const StrokeTuning& Tuning() const { return tuning; }
+    // Reads "Stroke.xml" again after an edit; the energy it has stays.
+    void ReloadTuning() { ReadTuning(); }
     cEmitterFairy* FairyEmitter() const;
     cEmitterRing* RingEmitter() const;
 

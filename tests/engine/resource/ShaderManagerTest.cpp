@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/cLog.h"
+#include "engine/resource/cNullShader.h"
 #include "engine/resource/iGPUProgram.h"
 #include "tests/support/TempDir.h"
 
@@ -169,6 +170,52 @@ TEST_F(ShaderManagerTest, AnEntryPointThatIsNotAPlainNameIsRefused) {
     iGPUProgram* plain = shaders.CreateShaderProgram("staged.shader", directory, "VS", "", "", "");
     EXPECT_TRUE(plain->VertexStage()->IsCompiled());
     shaders.ReleaseProgram(plain);
+}
+
+// A developer edits a shader file while the game runs: every stage made
+// from it compiles the new text and keeps its bindings; a broken edit keeps
+// the old program drawing and says why.
+TEST_F(ShaderManagerTest, RecompilingAnEditedFileUpdatesEveryStageOfItAndKeepsBindings) {
+    iGPUProgram* program = Make();
+    iGPUProgram* other = Make();
+    const float tint[4] = {1.0f, 0.5f, 0.25f, 1.0f};
+    program->PixelStage()->BindFloat4("gTint", tint);
+    dir.Write("staged.shader", "uniform vec4 gTint;\n#ifdef VERTEX_STAGE\nvoid VS() {}\n#else\nvoid PS() {}\n#endif\n");
+
+    const sRecompileResult result = shaders.RecompileFile("staged.shader");
+    EXPECT_EQ(result.recompiled, 4);
+    EXPECT_EQ(result.failed, 0);
+    eShaderConstantType type{};
+    EXPECT_TRUE(other->PixelStage()->FindConstant("gTint", type));
+    EXPECT_FALSE(other->PixelStage()->FindConstant("gDiffuseMap", type));
+    program->Bind();
+    program->PixelStage()->UploadBindings();
+    std::vector<float> sent;
+    ASSERT_TRUE(static_cast<cNullShader*>(program->PixelStage())->SentValues("gTint", sent));
+    EXPECT_EQ(sent, (std::vector<float>{1.0f, 0.5f, 0.25f, 1.0f}));
+}
+
+TEST_F(ShaderManagerTest, ABrokenEditKeepsTheOldProgramAndReportsWhy) {
+    iGPUProgram* program = Make();
+    const uint32_t old_pixel = static_cast<cNullShader*>(program->PixelStage())->Id();
+    dir.Write("staged.shader", "#ifdef VERTEX_STAGE\nvoid VS() {}\n#endif\n");
+
+    const sRecompileResult result = shaders.RecompileFile("staged.shader");
+    EXPECT_EQ(result.recompiled, 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(result.error, "the entry point PS is not defined for this stage");
+    EXPECT_TRUE(program->PixelStage()->IsCompiled());
+    EXPECT_EQ(static_cast<cNullShader*>(program->PixelStage())->Id(), old_pixel);
+    eShaderConstantType type{};
+    EXPECT_TRUE(program->PixelStage()->FindConstant("gDiffuseMap", type));
+    program->Bind();
+    EXPECT_EQ(renderer.Shader(true), old_pixel);
+}
+
+TEST_F(ShaderManagerTest, RecompilingAFileNoStageWasMadeFromChangesNothing) {
+    Make();
+    const sRecompileResult result = shaders.RecompileFile("other.shader");
+    EXPECT_EQ(result.recompiled + result.failed, 0);
 }
 
 TEST_F(ShaderManagerTest, AProgramWithOneStageBindsItAndUnbindsTheOtherKind) {

@@ -238,3 +238,43 @@ TEST_F(TextureManagerTest, ADeviceResetRemakesRenderTargetsAndTheDefaultSamplerS
 }
 
 }  // namespace
+
+namespace {
+
+// A texture whose file was edited takes the new image in place: the same
+// object (sets and stages keep pointing at it) with a new device texture;
+// an unreadable edit keeps the old image, and a texture never loaded is not
+// made by a reload.
+TEST_F(TextureManagerTest, ReloadingATextureGivesTheSameObjectTheNewImage) {
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {200, 10, 10, 255}));
+    iTexture* texture = manager->LoadTexture("kid.png", Folder());
+    ASSERT_NE(texture, nullptr);
+    const uint32_t old_device = DeviceName(texture);
+
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 8, 2, {10, 200, 10, 255}));
+    EXPECT_TRUE(manager->ReloadTexture("kid.png"));
+    EXPECT_EQ(manager->FindTexture("kid.png"), texture);
+    EXPECT_NE(DeviceName(texture), old_device);
+    EXPECT_EQ(texture->Width(), 8);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(static_cast<const cNullTexture*>(texture)->Texels()[1], 200);
+}
+
+TEST_F(TextureManagerTest, AReloadThatCannotReadTheFileKeepsTheOldImage) {
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {200, 10, 10, 255}));
+    iTexture* texture = manager->LoadTexture("kid.png", Folder());
+    const uint32_t old_device = DeviceName(texture);
+    dir.Write("kid.png", "not a picture");
+    EXPECT_FALSE(manager->ReloadTexture("kid.png"));
+    EXPECT_EQ(DeviceName(texture), old_device);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_TRUE(Logged("kid.png cannot be read again; the texture keeps its old image."));
+}
+
+TEST_F(TextureManagerTest, AReloadOfATextureNeverLoadedMakesNothing) {
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {200, 10, 10, 255}));
+    EXPECT_FALSE(manager->ReloadTexture("kid.png"));
+    EXPECT_EQ(manager->FindTexture("kid.png"), nullptr);
+}
+
+}  // namespace
