@@ -2,10 +2,8 @@
 
 #include <malloc.h>  // mallinfo2: the heap in use
 #include <unistd.h>  // sysconf: the page size of the resident count
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>  // the heap in use under AddressSanitizer
-#endif
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -20,6 +18,11 @@
 #include "game/entities/kid/cKid.h"
 #include "game/states/cGameState_Prototype1.h"
 #include "tests/game/states/PoolCounts.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The heap in use under AddressSanitizer: its runtime exports this, though GCC ships no header declaring it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace TestSupport {
 
