@@ -82,6 +82,10 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
     const std::set<std::int32_t> written{Types::SAMPLE_ENTITY, Types::DECORATION, Types::BILLBOARD_OBJ,
                                          Types::GROUND_PLANE, Types::BINARY_TILE, Types::DUMB_ENEMY,
                                          Types::DUMB_ENEMY_HP, Types::DUMB_ENEMY_FAST, Types::SPAWN_ENEMY,
+                                         Types::SHIELD_ENEMY, Types::BOMB_ENEMY, Types::TELEPORT_ENEMY,
+                                         Types::JACK_IN_BOX, Types::WITCH_ENEMY, Types::WITCH_ENEMY2,
+                                         Types::WITCH_ENEMY3, Types::CHASER_ENEMY, Types::HOVER_ENEMY,
+                                         Types::DRAG_ENEMY,
                                          Types::TIME_SPAWN_ENEMY, Types::KID, Types::KID_KEY, Types::PATH,
                                          Types::STROKE, Types::GAME_CAMERA, Types::DEV_CAMERA,
                                          Types::CAMERA_TRIGGER, Types::CHECK_POINT, Types::WIN_POINT,
@@ -109,10 +113,10 @@ TEST_F(GameFactoryTest, SecondRegisterIsRefusedAndKeepsLivePools) {
 }
 
 TEST_F(GameFactoryTest, CreateOfATypeWithoutClassGivesNullAndLogs) {
-    EXPECT_EQ(cGameFactory::Instance().Create(Types::BOMB_ENEMY), nullptr);
+    EXPECT_EQ(cGameFactory::Instance().Create(Types::SPIKE_TRAP), nullptr);
     EXPECT_EQ(cGameFactory::Instance().CreateTyped<cStandInEntity>(Types::NORMAL_WALL), nullptr);
     EXPECT_EQ(LogText(),
-              "Error: GenericFactoryManager: no class is registered for type 20\n"
+              "Error: GenericFactoryManager: no class is registered for type 47\n"
               "Error: GenericFactoryManager: no class is registered for type 37\n");
 }
 

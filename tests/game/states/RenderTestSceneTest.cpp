@@ -25,7 +25,10 @@
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/scenery/cDecorationBatches.h"
 #include "game/entities/cameras/cGameCamera.h"
+#include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cKeyboardState.h"
 #include "game/entities/cGameFactory.h"
+#include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/cGameState_Sandbox2.h"
@@ -188,6 +191,45 @@ TEST_F(RenderTestSceneTest, TheKidStandsOnTheGroundAndTheGameCameraFollowsHer) {
     EXPECT_GT(camera->eye.y, camera->target.y + 40.0f) << "seen from far above";
     state.Exit();
     EXPECT_EQ(cLevelManager::Instance().game_camera, nullptr);
+}
+
+// N brings the special enemies before the kid one kind at a time, each with
+// its shipped model, the kind before leaving; round and round.
+TEST_F(RenderTestSceneTest, NBringsEachSpecialEnemyBeforeTheKidInTurn) {
+    namespace Types = GAME_ENT_TYPES;
+    const Types::eGameEntityTypes order[] = {Types::BOMB_ENEMY,     Types::CHASER_ENEMY, Types::DRAG_ENEMY,
+                                             Types::SHIELD_ENEMY,   Types::TELEPORT_ENEMY, Types::JACK_IN_BOX,
+                                             Types::WITCH_ENEMY,    Types::WITCH_ENEMY2, Types::WITCH_ENEMY3,
+                                             Types::BOMB_ENEMY};
+    cGameState_Sandbox2 state;
+    state.Enter();
+    ASSERT_NE(state.Kid(), nullptr);
+    Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
+    const cSpecialEnemy* before = nullptr;
+    for (const Types::eGameEntityTypes kind : order) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        keyboard.Age(1.0f / 30.0f);
+        keyboard.KeyDown(Engine::kVK_N);
+        Frame(state);
+        keyboard.Age(1.0f / 30.0f);
+        keyboard.KeyUp(Engine::kVK_N);
+        EXPECT_EQ(state.Parade().Shown(), kind);
+        const cSpecialEnemy* shown = state.Parade().Enemies()[0];
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetType(), static_cast<int>(kind));
+        EXPECT_TRUE(shown->active);
+        EXPECT_NE(shown->model, nullptr) << "it has its shipped model";
+        EXPECT_EQ(shown->kid, state.Kid());
+        EXPECT_EQ(state.Parade().Enemies()[1] != nullptr, kind == Types::DRAG_ENEMY) << "drag enemies come in pairs";
+        if (before != nullptr && before != shown) {
+            EXPECT_FALSE(before->active) << "the kind before has left";
+        }
+        before = shown;
+        Frame(state);
+    }
+    keyboard.Clear();
+    state.Exit();
+    EXPECT_EQ(Engine::GetModelPool()->InUse(), 0u);
 }
 
 TEST_F(RenderTestSceneTest, WithoutTheSceneRendererTheStateShowsNothingAndDoesNotFail) {
