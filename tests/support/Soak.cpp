@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/cApplication.h"
@@ -59,12 +59,17 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 
 // The numbers n of the shipped GameData/Level/Level<n>.xml, in order.
 std::vector<int32_t> ShippedLevels() {
+    constexpr std::string_view kPrefix = "Level";
+    constexpr std::string_view kSuffix = ".xml";
     std::vector<int32_t> levels;
-    const std::regex numbered("Level([0-9]+)\\.xml");
     for (const auto& entry : fs::directory_iterator(fs::path(TestSupport::SourceDir()) / "GameData" / "Level")) {
-        std::smatch match;
         const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, match, numbered)) levels.push_back(std::stoi(match[1]));
+        if (name.size() <= kPrefix.size() + kSuffix.size() || !name.starts_with(kPrefix) || !name.ends_with(kSuffix)) {
+            continue;
+        }
+        const std::string number = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+        const bool digits = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits && number.size() <= 9) levels.push_back(std::stoi(number));
     }
     std::sort(levels.begin(), levels.end());
     return levels;
@@ -81,6 +86,17 @@ void WinEveryLevel() {
 }
 
 double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; }
+
+// The last lines of the game's log, which say why a game ended that the soak did not close.
+void PrintLogTail(const fs::path& log, std::size_t lines) {
+    std::ifstream file(log);
+    std::vector<std::string> tail;
+    for (std::string line; std::getline(file, line);) {
+        tail.push_back(line);
+        if (tail.size() > lines) tail.erase(tail.begin());
+    }
+    for (const std::string& line : tail) std::printf("  log: %s\n", line.c_str());
+}
 
 }  // namespace
 
@@ -132,6 +148,7 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!driver.Finished()) {
         std::printf("FAULT: the game ended before the soak closed it\n");
+        PrintLogTail(folder.Path() / "Engine.log", 30);
         status = 1;
     }
     if (driver.LevelsPlayed() == 0) {
