@@ -14,6 +14,9 @@
 #include "game/entities/cameras/cDevCamera.h"
 #include "game/entities/items/cDoor.h"
 #include "game/entities/enemies/cBombEnemy.h"
+#include "game/entities/enemies/cBossEnemy.h"
+#include "game/entities/enemies/cHealthIcon.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
 #include "game/entities/enemies/cChaserEnemy.h"
 #include "game/entities/enemies/cDragEnemy.h"
 #include "game/entities/enemies/cDumbEnemy.h"
@@ -45,6 +48,12 @@
 #include "game/entities/enemies/cTimeSpawnEnemy.h"
 #include "game/entities/items/cUndestructable.h"
 #include "game/entities/markers/cWinPoint.h"
+#include "game/entities/traps/cArrowTrap.h"
+#include "game/entities/traps/cProjectile.h"
+#include "game/entities/traps/cSpikeTrap.h"
+#include "game/entities/traps/cStaticSpike.h"
+#include "game/entities/traps/cTrapBasic.h"
+#include "game/entities/traps/cTrapSlow.h"
 
 namespace Game {
 
@@ -98,6 +107,15 @@ bool cGameFactory::Register() {
     ok = RegisterType<cFence>(GAME_ENT_TYPES::FENCE) && ok;
     ok = RegisterType<cDestructables>(GAME_ENT_TYPES::DESTRUCTABLES) && ok;
     ok = RegisterType<cUndestructable>(GAME_ENT_TYPES::UNDESTRUCTABLE) && ok;
+    ok = RegisterType<cTrapBasic>(GAME_ENT_TYPES::TRAP_BASIC) && ok;
+    ok = RegisterType<cTrapSlow>(GAME_ENT_TYPES::TRAP_SLOW) && ok;
+    ok = RegisterType<cProjectile>(GAME_ENT_TYPES::PROJECTILE) && ok;
+    ok = RegisterType<cSpikeTrap>(GAME_ENT_TYPES::SPIKE_TRAP) && ok;
+    ok = RegisterType<cStaticSpike>(GAME_ENT_TYPES::STATIC_SPIKE) && ok;
+    ok = RegisterType<cArrowTrap>(GAME_ENT_TYPES::ARROW_TRAP) && ok;
+    ok = RegisterType<cBossEnemy>(GAME_ENT_TYPES::BOSS_ENEMY) && ok;
+    ok = RegisterType<cWeaponEnemy>(GAME_ENT_TYPES::WEAPON_ENEMY) && ok;
+    ok = RegisterType<cHealthIcon>(GAME_ENT_TYPES::HEALTH_ICON) && ok;
     return ok;
 }
 

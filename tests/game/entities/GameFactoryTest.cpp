@@ -93,7 +93,10 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
                                          Types::RAIN_TRIGGER_OFF, Types::RAIN_TRIGGER_ON,
                                          Types::POWER_UP_ENERGY, Types::COLLECTABLE,
                                          Types::KEY, Types::DOOR, Types::LOCKED_DOOR, Types::FENCE,
-                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE};
+                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE,
+                                         Types::TRAP_BASIC, Types::TRAP_SLOW, Types::PROJECTILE,
+                                         Types::SPIKE_TRAP, Types::STATIC_SPIKE, Types::ARROW_TRAP,
+                                         Types::BOSS_ENEMY, Types::WEAPON_ENEMY, Types::HEALTH_ICON};
     for (std::int32_t id = 2; id < 61; ++id) {
         EXPECT_EQ(factory.GetFactory(EntityTypeId::FromValue(id)) != nullptr, written.count(id) == 1) << id;
     }
@@ -113,10 +116,10 @@ TEST_F(GameFactoryTest, SecondRegisterIsRefusedAndKeepsLivePools) {
 }
 
 TEST_F(GameFactoryTest, CreateOfATypeWithoutClassGivesNullAndLogs) {
-    EXPECT_EQ(cGameFactory::Instance().Create(Types::SPIKE_TRAP), nullptr);
+    EXPECT_EQ(cGameFactory::Instance().Create(Types::HEALING_LAMP_POST), nullptr);
     EXPECT_EQ(cGameFactory::Instance().CreateTyped<cStandInEntity>(Types::NORMAL_WALL), nullptr);
     EXPECT_EQ(LogText(),
-              "Error: GenericFactoryManager: no class is registered for type 47\n"
+              "Error: GenericFactoryManager: no class is registered for type 22\n"
               "Error: GenericFactoryManager: no class is registered for type 37\n");
 }
 

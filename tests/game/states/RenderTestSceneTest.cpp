@@ -193,19 +193,20 @@ TEST_F(RenderTestSceneTest, TheKidStandsOnTheGroundAndTheGameCameraFollowsHer) {
     EXPECT_EQ(cLevelManager::Instance().game_camera, nullptr);
 }
 
-// N brings the special enemies before the kid one kind at a time, each with
-// its shipped model, the kind before leaving; round and round.
-TEST_F(RenderTestSceneTest, NBringsEachSpecialEnemyBeforeTheKidInTurn) {
+// N brings the special enemies, the boss and the traps before the kid one kind
+// at a time, each with its shipped model, the kind before leaving; round and round.
+TEST_F(RenderTestSceneTest, NBringsEachSpecialEnemyTheBossAndEachTrapBeforeTheKidInTurn) {
     namespace Types = GAME_ENT_TYPES;
     const Types::eGameEntityTypes order[] = {Types::BOMB_ENEMY,     Types::CHASER_ENEMY, Types::DRAG_ENEMY,
                                              Types::SHIELD_ENEMY,   Types::TELEPORT_ENEMY, Types::JACK_IN_BOX,
                                              Types::WITCH_ENEMY,    Types::WITCH_ENEMY2, Types::WITCH_ENEMY3,
-                                             Types::BOMB_ENEMY};
+                                             Types::BOSS_ENEMY,     Types::SPIKE_TRAP,   Types::STATIC_SPIKE,
+                                             Types::ARROW_TRAP,     Types::BOMB_ENEMY};
     cGameState_Sandbox2 state;
     state.Enter();
     ASSERT_NE(state.Kid(), nullptr);
     Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
-    const cSpecialEnemy* before = nullptr;
+    const Engine::cEntity* before = nullptr;
     for (const Types::eGameEntityTypes kind : order) {
         SCOPED_TRACE(static_cast<int>(kind));
         keyboard.Age(1.0f / 30.0f);
@@ -214,13 +215,17 @@ TEST_F(RenderTestSceneTest, NBringsEachSpecialEnemyBeforeTheKidInTurn) {
         keyboard.Age(1.0f / 30.0f);
         keyboard.KeyUp(Engine::kVK_N);
         EXPECT_EQ(state.Parade().Shown(), kind);
-        const cSpecialEnemy* shown = state.Parade().Enemies()[0];
+        const Engine::cEntity* shown = state.Parade().Enemies()[0];
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->GetType(), static_cast<int>(kind));
         EXPECT_TRUE(shown->active);
         EXPECT_NE(shown->model, nullptr) << "it has its shipped model";
-        EXPECT_EQ(shown->kid, state.Kid());
-        EXPECT_EQ(state.Parade().Enemies()[1] != nullptr, kind == Types::DRAG_ENEMY) << "drag enemies come in pairs";
+        if (const auto* enemy = dynamic_cast<const cBaseEnemy*>(shown)) {
+            EXPECT_EQ(enemy->kid, state.Kid());
+        }
+        const bool more = kind == Types::DRAG_ENEMY || kind == Types::BOSS_ENEMY;
+        EXPECT_EQ(state.Parade().Enemies()[1] != nullptr, more) << "drag enemies in pairs, the boss with its hammers";
+        EXPECT_EQ(state.Parade().Enemies()[2] != nullptr, kind == Types::BOSS_ENEMY);
         if (before != nullptr && before != shown) {
             EXPECT_FALSE(before->active) << "the kind before has left";
         }

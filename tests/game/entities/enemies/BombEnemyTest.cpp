@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/iGraphicsCmp.h"
+#include "game/entities/enemies/cBossEnemy.h"
 #include "game/entities/enemies/cDumbEnemy.h"
 #include "tests/game/entities/enemies/SpecialEnemyFixture.h"
 
@@ -19,12 +20,6 @@ using Engine::Vector3;
 using Game::cBombEnemy;
 using Game::eBombState;
 namespace Types = Game::GAME_ENT_TYPES;
-
-// An enemy the game knows as the boss, for the blast to spare.
-class cStandInBoss : public Game::cBaseEnemy {
-public:
-    std::int32_t GetType() const override { return Types::BOSS_ENEMY; }
-};
 
 class BombEnemyTest : public EnemyTest::SpecialEnemyFixture {
 protected:
@@ -128,8 +123,7 @@ TEST_F(BombEnemyTest, ArmingSwellsItToHalfAsBigAgainAndGlowsOrange) {
 // The blast reaches strictly less than its radius (3 here), the bomb's
 // attack power is 0.3, and the boss is never hurt.
 TEST_F(BombEnemyTest, TheBlastHurtsEnemiesAndTheKidWithinItsRadiusButNeverTheBoss) {
-    ASSERT_TRUE(Game::cGameFactory::Instance().RegisterType<cStandInBoss>(Types::BOSS_ENEMY));
-    auto* boss = Game::cGameFactory::Instance().CreateTyped<cStandInBoss>(Types::BOSS_ENEMY);
+    auto* boss = Game::cGameFactory::Instance().CreateTyped<Game::cBossEnemy>(Types::BOSS_ENEMY);
     boss->Init("BossEnemy");
     boss->health = 10.0f;
     boss->kid = kid.get();

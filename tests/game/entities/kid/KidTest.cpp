@@ -19,6 +19,7 @@
 #include "game/data/cEnemyStatsTable.h"
 #include "game/entities/enemies/cBaseEnemy.h"
 #include "game/entities/enemies/cChallengeSpawner.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
 #include "game/entities/effects/cEmitterWalk.h"
 #include "game/entities/kid/cKidKey.h"
 #include "game/entities/kid/cPath.h"
@@ -582,7 +583,8 @@ TEST_F(KidTest, ChallengeWavesReleaseBombsAndWitchesToo) {
 }
 
 // The shipped numbers make a fair game: the kid outlasts two plain ghosts and
-// falls to the third, outwalks them, and the stroke fells one in a few hits.
+// falls to the third, outwalks them, survives a hammer slam by a sliver, and
+// the stroke fells a ghost in a few hits.
 TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const std::string game_folder = TestSupport::SourceDir() + "/GameData/XML_Game/";
     Game::cEnemyStatsTable& stats = Game::cEnemyStatsTable::Instance();
@@ -592,6 +594,8 @@ TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const Game::KidTuning kid = Game::ReadKidTuning(game_folder.c_str());
     EXPECT_GT(kid.health, 2.0f * ghost->attack_power);
     EXPECT_LE(kid.health, 3.0f * ghost->attack_power);
+    EXPECT_GT(kid.health, Game::cWeaponEnemy::kSlamDamage) << "a slam is nearly fatal";
+    EXPECT_LE(kid.health, 1.25f * Game::cWeaponEnemy::kSlamDamage);
     EXPECT_GT(kid.mid_speed, ghost->speed);
     const Game::KidLightTuning light = Game::ReadKidLightTuning(game_folder.c_str());
     EXPECT_GT(light.inner_cone_degrees, 0.0f);
