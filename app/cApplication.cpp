@@ -2,7 +2,8 @@
 
 #include <stdlib.h>  // setenv: SDL and OpenAL Soft read their drivers from the environment
 
-#include <cstdio>  // std::snprintf for the recorded step
+#include <csignal>  // SIGXFSZ
+#include <cstdio>   // std::snprintf for the recorded step
 #include <filesystem>
 
 #include "app/GameFolders.h"
@@ -63,6 +64,9 @@ cApplication::cApplication(cLaunchOptions options_, cGameStateManager::StateFact
     : options(std::move(options_)), state_factory(std::move(state_factory_)) {}
 
 bool cApplication::StartUp() {
+    // A write past the file-size limit (a full disk, a quota) then fails like
+    // any failed write, which every save handles, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (options.seed) Engine::SeedRandomOnce(*options.seed);
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);

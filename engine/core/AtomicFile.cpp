@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>      // rename, remove
 #include <cstdlib>     // mkstemp
-#include <filesystem>  // parent folder of the saved file
+#include <filesystem>  // parent folder of the saved file, the leftovers beside it
+#include <string_view>
+#include <system_error>
 
 namespace Engine {
 
@@ -40,6 +42,27 @@ bool WriteAndSync(int fd, std::string_view bytes, mode_t mode) {
     return written && closed;
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;  // mkstemp's XXXXXX
+
+// Removes the temporaries of earlier saves of target that were cut short
+// (the process killed between writing one and renaming it); best effort.
+void RemoveLeftoverTemporaries(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path target_path(target);
+    const std::string prefix = target_path.filename().string() + std::string(kTemporaryInfix);
+    fs::path folder = target_path.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == prefix.size() + kTemporarySuffixLength && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 // Makes the rename itself durable; best effort, as the new content is already in place.
 void SyncFolder(const std::string& target) {
     std::filesystem::path folder = std::filesystem::path(target).parent_path();
@@ -53,11 +76,12 @@ void SyncFolder(const std::string& target) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temporary = path + ".tmp-XXXXXX";
+    std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporarySuffixLength, 'X');
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
     if (WriteAndSync(fd, bytes, ModeFor(path)) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         SyncFolder(path);
+        RemoveLeftoverTemporaries(path);
         return true;
     }
     std::remove(temporary.c_str());

@@ -6,7 +6,10 @@
 // disk and renamed over the old file; the folder is then synced so that the
 // rename itself survives a power cut. The new file keeps the old file's
 // permissions. A failed write (a full disk, a file-size limit, a missing
-// folder) removes the temporary file and leaves the old file as it was.
+// folder) removes the temporary file and leaves the old file as it was. A
+// process killed in the middle of a save cannot remove its temporary file
+// ("<name>.tmp-" and six characters): the next successful save of the same
+// file removes such leftovers.
 
 #include <string>
 #include <string_view>

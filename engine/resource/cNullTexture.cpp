@@ -15,7 +15,9 @@ constexpr int32_t kCubeFaces = 6;
 void cNullTexture::Unload() {
     if (device != nullptr) device->Forget(this);
     device_name = 0;
+    // The texture waits in its pool, maybe for long: it keeps no memory meanwhile.
     texels.clear();
+    texels.shrink_to_fit();
     ClearDescription();
 }
 

@@ -4,6 +4,8 @@
 #include <assimp/scene.h>
 
 #include <assimp/Importer.hpp>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/cLog.h"
@@ -17,6 +19,7 @@
 #include "engine/render/iIndexBuffer.h"
 #include "engine/render/iVertexBuffer.h"
 #include "engine/resource/IndexBufferUpload.h"
+#include "engine/resource/XFileCheck.h"
 
 namespace Engine {
 namespace {
@@ -70,15 +73,34 @@ iVertexBuffer* MakeVertexBuffer(const std::vector<StaticVertex>& vertices, iHard
     return buffer;
 }
 
+// The scene of the file at path, read by importer; null, logged, when the file cannot be opened,
+// fails the check Assimp's reader needs, or Assimp cannot read it.
+const aiScene* ReadScene(const std::string& path, Assimp::Importer& importer) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        LogError("mesh file " + path + " could not be read: it cannot be opened");
+        return nullptr;
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string fault = FindXFileFault(text);
+    const aiScene* scene = nullptr;
+    if (fault.empty()) {
+        scene = importer.ReadFileFromMemory(text.data(), text.size(), kImportSteps, "x");
+        if (scene == nullptr) fault = importer.GetErrorString();
+    }
+    if (!fault.empty()) LogError("mesh file " + path + " could not be read: " + fault);
+    return scene;
+}
+
 }  // namespace
 
 bool cStaticMesh::Load(const std::string& path, float scale, iHardwareBufferManager& buffers,
                        const MeshBoundsRequest& bounds) {
     Assimp::Importer importer;
-    const aiScene* scene = importer.ReadFile(path, kImportSteps);
-    if (scene == nullptr || scene->mNumMeshes == 0 || scene->mMeshes[0]->mNumVertices == 0) {
-        LogError("mesh file " + path + " could not be read: " +
-                 (scene == nullptr ? importer.GetErrorString() : "it holds no mesh"));
+    const aiScene* scene = ReadScene(path, importer);
+    if (scene == nullptr) return false;
+    if (scene->mNumMeshes == 0 || scene->mMeshes[0]->mNumVertices == 0) {
+        LogError("mesh file " + path + " could not be read: it holds no mesh");
         return false;
     }
     const aiMesh& source = *scene->mMeshes[0];

@@ -147,6 +147,32 @@ TEST_F(RememberedOptionsTest, ABrokenSettingsFileOfThePlayersFallsBackToTheShipp
     EXPECT_NE(Log().find("[cWindow] Opened 1280 x 720 windowed"), std::string::npos) << Log();
 }
 
+// A disk that is full, as a file-size limit on the game makes it: the save of
+// the sound switch cannot be written. The player's file (large, so the limit
+// bites on the save and not on the log) keeps its old content whole, nothing
+// is left beside it, one line tells of the failed save, and the game plays on
+// to its last frame.
+TEST_F(RememberedOptionsTest, ASaveIntoAFullDiskKeepsTheOldFileLogsOneLineAndTheGameGoesOn) {
+    const std::string old_settings = "<Config><!--" + std::string(300 * 1024, '-') +
+                                     "--><Settings width=\"1280\" height=\"720\" Mute=\"false\"/></Config>";
+    game.dir.Write("config/brambleby/settings.xml", old_settings);
+    game.dir.Write("clicks.txt", "40 move 203 380\n41 buttondown 0\n42 buttonup 0\n"
+                                 "90 move 425 248\n91 buttondown 0\n92 buttonup 0\n");
+    // 200 blocks of 512 bytes: room for the log, none for the new settings file.
+    ASSERT_EQ(game.Run("--headless --state MainMenu --fixed-dt 0.033 --frames 110 --input clicks.txt",
+                       "ulimit -f 200 && env XDG_CONFIG_HOME='" + Config() + "'"),
+              0)
+        << game.Read("out.txt");
+    EXPECT_EQ(PlayerSettings(), old_settings);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Config() + "/brambleby"), fs::directory_iterator()), 1)
+        << "no temporary file is left beside the settings";
+    const std::string log = Log();
+    const std::string failed = "Error: Failed to save file: " + Config() + "/brambleby/settings.xml\n";
+    EXPECT_NE(log.find(failed), std::string::npos) << log;
+    EXPECT_EQ(log.find(failed), log.rfind(failed)) << "one line for the one save";
+    EXPECT_NE(log.find("Main loop ended after 110 frames"), std::string::npos) << log;
+}
+
 // ---- The screenshot key ----------------------------------------------------------------
 
 TEST(ScreenshotKey, F12KeepsAPictureOfTheWindowsSizeInThePicturesFolder) {

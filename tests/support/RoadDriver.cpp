@@ -12,20 +12,13 @@ namespace TestSupport {
 namespace {
 
 using eAction = Engine::cInputScript::eAction;
+using TestSupport::ScheduledInput;
 
 constexpr int kLevelButtons = 11;
 // Where the menu parks the level buttons it does not offer.
 constexpr float kParkedBelow = -9.0f;
 constexpr const char* kRankGroups[] = {"Time", "Candy", "Skill", "Rank"};
 constexpr const char* kLetters[] = {"S", "A", "B", "C", "D"};
-
-Engine::cInputScript::Event MakeEvent(eAction action, int32_t first = 0, int32_t second = 0) {
-    Engine::cInputScript::Event event;
-    event.action = action;
-    event.first = first;
-    event.second = second;
-    return event;
-}
 
 const Engine::cUIElementBase* Element(const std::string& name) {
     const auto& elements = Engine::cGUIManager::Instance().Elements();
@@ -39,10 +32,10 @@ const Engine::cUIElementBase* Element(const std::string& name) {
 
 void RoadDriver::Step(float dt, unsigned) {
     if (device == PlaythroughBot::Device::Pad && !pad_plugged) {
-        pending.push_back({0, MakeEvent(eAction::PadConnect)});
+        input.Push(0, ScheduledInput::MakeEvent(eAction::PadConnect));
         pad_plugged = true;
     }
-    RunPending();
+    input.Run();
     if (pad_wait > 0) --pad_wait;
     if (finished) return;
     const int32_t current = Game::cGameStateManager::Instance().current_id;
@@ -74,8 +67,7 @@ void RoadDriver::Splash() {
     if (device == PlaythroughBot::Device::Pad) {
         PadTap(Engine::PAD_Start);
     } else {
-        pending.push_back({0, MakeEvent(eAction::KeyDown, Engine::kVK_ESCAPE)});
-        pending.push_back({1, MakeEvent(eAction::KeyUp, Engine::kVK_ESCAPE)});
+        input.Tap(Engine::kVK_ESCAPE);
     }
     step_in_state = 1;
 }
@@ -92,7 +84,7 @@ void RoadDriver::MainMenu() {
         if (menu_visits == 1) {
             if (Choose("SelectLevelPanel_button_1")) step_in_state = 3;
         } else {
-            pending.push_back({0, MakeEvent(eAction::Close)});
+            input.Push(0, ScheduledInput::MakeEvent(eAction::Close));
             finished = true;
         }
     }
@@ -135,7 +127,7 @@ void RoadDriver::ReadRanks() {
 // ---- Input ----------------------------------------------------------------------
 
 bool RoadDriver::Choose(const std::string& name) {
-    return device == PlaythroughBot::Device::Pad ? PadChoose(name) : Click(name);
+    return device == PlaythroughBot::Device::Pad ? PadChoose(name) : input.Click(name);
 }
 
 // One step a frame toward the button: A when the focus is on it, else the
@@ -167,34 +159,9 @@ bool RoadDriver::PadChoose(const std::string& name) {
 }
 
 void RoadDriver::PadTap(int button) {
-    pending.push_back({0, MakeEvent(eAction::PadDown, button)});
-    pending.push_back({1, MakeEvent(eAction::PadUp, button)});
+    input.Push(0, ScheduledInput::MakeEvent(eAction::PadDown, button));
+    input.Push(1, ScheduledInput::MakeEvent(eAction::PadUp, button));
     pad_wait = 3;
-}
-
-bool RoadDriver::Click(const std::string& name) {
-    const Engine::cUIElementBase* element = Element(name);
-    if (element == nullptr || !element->IsVisible()) return false;
-    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
-    const Engine::UIVector2 at = element->GetScreenPosition();
-    const auto x = static_cast<int32_t>(at.x + viewport.left);
-    const auto y = static_cast<int32_t>(viewport.bottom - at.y);
-    pending.push_back({0, MakeEvent(eAction::Move, x, y)});
-    pending.push_back({1, MakeEvent(eAction::ButtonDown, 0)});
-    pending.push_back({2, MakeEvent(eAction::ButtonUp, 0)});
-    return true;
-}
-
-void RoadDriver::RunPending() {
-    std::vector<sPending> later;
-    for (sPending& waiting : pending) {
-        if (waiting.delay-- <= 0) {
-            Engine::cInputScript::Push(waiting.event);
-        } else {
-            later.push_back(waiting);
-        }
-    }
-    pending = std::move(later);
 }
 
 }  // namespace TestSupport

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/cInputScript.h"
 #include "tests/support/PlaythroughBot.h"
+#include "tests/support/ScheduledInput.h"
 
 namespace TestSupport {
 
@@ -67,11 +67,9 @@ private:
     // Clicks the named element over the next three frames (move, press, release), or with a pad
     // steers the focus to it and presses A; true once the click or the press is on its way.
     bool Choose(const std::string& name);
-    bool Click(const std::string& name);
     bool PadChoose(const std::string& name);
     // A pad button pressed in this frame and let go in the next.
     void PadTap(int button);
-    void RunPending();
 
     PlaythroughBot bot;
     PlaythroughBot::Device device;
@@ -87,12 +85,7 @@ private:
     int step_in_state = 0;
     int menu_visits = 0;
     bool finished = false;
-    // Events waiting for later frames: (frames from now, event).
-    struct sPending {
-        int delay;
-        Engine::cInputScript::Event event;
-    };
-    std::vector<sPending> pending;
+    ScheduledInput input;
 };
 
 }  // namespace TestSupport

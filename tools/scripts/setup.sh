@@ -36,15 +36,33 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
 }
 
-# Configures once, then builds, showing one line per compiled or linked
-# target so that a first build of several minutes is not silent. Compiler
-# errors and warnings come through on standard error as they are.
+# The sanitizer build (build-sanitize/): AddressSanitizer and
+# UndefinedBehaviorSanitizer over everything, at -O1 as the sanitizers advise
+# (compiled in two thirds of the time of -O2), with line tables, all a report
+# needs; no benchmarks. Any report stops the program with a failure; the
+# suppressions in tools/sanitizers/ are for libraries we do not own.
+use_sanitizer_build() {
+  BUILD_DIR=build-sanitize
+  CMAKE_EXTRA_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+                    -DBRAMBLEBY_SANITIZE=ON -DBRAMBLEBY_BENCHMARKS=OFF)
+  local supp="$PWD/tools/sanitizers"
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp"
+}
+
+# Configures once, then builds (the targets named, or everything), showing
+# one line per compiled or linked target so that a first build of several
+# minutes is not silent. Compiler errors and warnings come through on
+# standard error as they are.
 build_all() {
   if [ ! -f "$BUILD_DIR/Makefile" ]; then
     echo "Configuring the build in $BUILD_DIR/ (the first build takes a few minutes)"
     cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "${CMAKE_EXTRA_ARGS[@]}" >/dev/null || return 1
   fi
-  cmake --build "$BUILD_DIR" -j2 -- --no-print-directory |
+  local targets=()
+  [ $# -eq 0 ] || targets=(--target "$@")
+  cmake --build "$BUILD_DIR" -j2 "${targets[@]}" -- --no-print-directory |
     { grep --line-buffered -E '^\[ *[0-9]+%\] (Building|Linking)' || true; }
 }
 

@@ -113,4 +113,20 @@ TEST_F(BackgroundWriterTest, AWriteThatRunsOutOfRoomKeepsTheOldFileWhole) {
     EXPECT_EQ(ReadFile(path), "<New/>");
 }
 
+// A save killed between writing its temporary and the rename leaves the
+// temporary behind; the next save of that file clears such leftovers, and
+// only its own: temporaries of other files, and files that merely look alike,
+// stay.
+TEST_F(BackgroundWriterTest, ASaveClearsTheTemporariesThatSavesOfItsFileCutShortLeftBehind) {
+    const std::string path = dir.Write("levelresult.xml", "<Old/>");
+    dir.Write("levelresult.xml.tmp-Ab12Cd", "<Half");
+    dir.Write("levelresult.xml.tmp-9zYx8W", "");
+    dir.Write("achievementresult.xml.tmp-Ab12Cd", "<Other");
+    dir.Write("levelresult.xml.tmp-notes.txt", "kept");
+    ASSERT_TRUE(Engine::WriteFileAtomically(path, "<New/>"));
+    EXPECT_EQ(ReadFile(path), "<New/>");
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"levelresult.xml", "achievementresult.xml.tmp-Ab12Cd",
+                                                          "levelresult.xml.tmp-notes.txt"}));
+}
+
 }  // namespace

@@ -313,5 +313,25 @@ TEST_F(MeshManagerTest, AnUnreadableXFileGivesAMeshThatDrawsNothing) {
     EXPECT_TRUE(Logged("Error: mesh file " + Folder() + "bad.X could not be read"));
 }
 
+// Assimp's reader crashes on a material list holding fewer materials than it names.
+TEST_F(MeshManagerTest, AnXFileAssimpCannotReadSafelyIsRefusedBeforeItReadsIt) {
+    std::string missing_material = kTextX;
+    const std::string list = "    MeshMaterialList {\n      1;\n      2;\n      0,\n      0;;\n    }\n";
+    missing_material.insert(missing_material.find("    MeshTextureCoords"), list);
+    dir.Write("unsafe.X", missing_material);
+    cMesh* mesh = Load("unsafe", "unsafe.X");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->FramePairs().empty());
+    EXPECT_TRUE(Logged("Error: mesh file " + Folder() +
+                       "unsafe.X could not be read: a material list names 1 materials and holds 0"));
+}
+
+TEST_F(MeshManagerTest, AMissingXFileIsLoggedAsOneThatCannotBeOpened) {
+    cMesh* mesh = Load("gone", "gone.X");
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->FramePairs().empty());
+    EXPECT_TRUE(Logged("Error: mesh file " + Folder() + "gone.X could not be read: it cannot be opened"));
+}
+
 }  // namespace
 }  // namespace Engine

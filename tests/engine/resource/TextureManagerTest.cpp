@@ -44,6 +44,8 @@ TEST_F(TextureManagerTest, TheSameFileTwiceIsOneTextureWithTwoUsersAndOneRelease
     EXPECT_EQ(manager->FindTexture("bark.tga"), nullptr);
     EXPECT_EQ(first->Name(), "") << "an unloaded texture goes back to its pool empty";
     EXPECT_EQ(DeviceName(first), 0u);
+    EXPECT_EQ(static_cast<cNullTexture*>(first)->Texels().capacity(), 0u)
+        << "its texels' memory goes back too, not only once the pool hands the texture out again";
 }
 
 TEST_F(TextureManagerTest, CreateWithARegisteredNameGivesTheRegisteredTextureUnchanged) {

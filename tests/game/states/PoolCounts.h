@@ -13,6 +13,7 @@
 #include "engine/particles/cParticleManager.h"
 #include "engine/physics/cCollisionManager.h"
 #include "engine/physics/cPhysicsWorld.h"
+#include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cLightManager.h"
 #include "engine/render/scene/cLightPool.h"
 #include "engine/render/scene/cModelGfxCmpPool.h"
@@ -54,7 +55,7 @@ inline PoolCounts CountPools() {
     }
     const Engine::cPhysicsWorld& world = Engine::cPhysicsWorld::Instance();
     counts.physics = world.GetObjects().size();
-    counts.physics_free = world.GetPool().Free().size() - world.GetPool().All().size();
+    counts.physics_free = world.GetPool().All().size() - world.GetPool().Free().size();
     counts.models = Engine::GetModelPool()->InUse();
     counts.particles = Engine::cParticleManager::Instance().Systems().size();
     counts.gui = Engine::cGUIManager::Instance().Elements().size();
