@@ -15,6 +15,7 @@
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/core/cBackgroundWriter.h"
 #include "engine/core/Random.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/core/cLog.h"
@@ -146,7 +147,10 @@ void cApplication::StopRecording(unsigned frames) {
 // Engine initialisation, in its fixed order.
 bool cApplication::StartEngine(const Engine::WindowDesc& desc) {
     Engine::MiniDumper::Install();
-    if (folders.installed) Engine::MiniDumper::Instance()->SetReportFolder(folders.write_folder.c_str());
+    if (folders.installed) {
+        Engine::MiniDumper::Instance()->SetReportFolder(folders.write_folder.c_str());
+        Engine::cEngineSettings::Instance().write_folder = folders.write_folder + "/";
+    }
     if (!OpenWindow(desc)) return false;
     const Engine::EngineConfig config = StoreEngineConfig();
     if (config.renderer_kind == 1 && !StartRenderer()) return false;
@@ -280,6 +284,12 @@ void cApplication::ShutDown() {
     StopRecording(0);
     WriteRenderProfile();
     ShutDownGame();
+    // The last saves of play reach the disk before anything else goes.
+    if (Engine::cBackgroundWriter::Exists()) {
+        Engine::cBackgroundWriter::Instance().Flush();
+        Engine::cBackgroundWriter::Instance().ReportFailures();
+        Engine::cBackgroundWriter::Destroy();
+    }
     Engine::cLog::Instance();
     Engine::cGUIManager::Destroy();
     Engine::DestroySoundManager();

@@ -23,7 +23,11 @@ void cDeveloperKeys::Process(const Engine::cKeyboardState& keyboard, cGameStateM
         Engine::cWindow::Instance().ShowSystemCursor(true);
         manager.next_id = StateSceneEditor;
     }
-    if (ctrl && pressed('R')) manager.next_id = StateRestart;
+    if (ctrl && pressed('R')) {
+        // A restart from the level's start, not from the last checkpoint.
+        cLevelManager::Instance().checkpoint.Clear();
+        manager.next_id = StateRestart;
+    }
     if (pressed(Engine::kVK_F5)) {
         ++cLevelManager::Instance().current_number;
         manager.next_id = StateRestart;

@@ -1,6 +1,7 @@
 #include "app/cMainLoop.h"
 
 #include "app/cDeveloperKeys.h"
+#include "engine/core/cBackgroundWriter.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
 #include "engine/platform/cKeyboardState.h"
@@ -28,10 +29,12 @@ void cMainLoop::StartRun() {
         manager.Switch();
         if (iGameState* state = manager.Current()) state->Load();
     }
+    Engine::cDebugConsole::Instance().BeginRun(options.developer_keys);
     if (iGameState* state = manager.Current()) state->Enter();
 }
 
 void cMainLoop::EndRun() {
+    Engine::cDebugConsole::Instance().EndRun();
     if (iGameState* state = manager.Current()) {
         state->Exit();
         if (manager.next_id != StateRestart) {
@@ -55,8 +58,11 @@ void cMainLoop::Frame() {
     desktop_keys.Process(Engine::cKeyboardState::Instance(), dt, manager.current_id, options.developer_keys);
     if (options.developer_keys) cDeveloperKeys::Process(Engine::cKeyboardState::Instance(), manager);
     // Back to back on purpose: the idle timer holds the cost of two counter readings.
-    Engine::cDebugConsole::Instance().idle_timer.Start();
-    Engine::cDebugConsole::Instance().idle_timer.Stop();
+    Engine::cDebugConsole& console = Engine::cDebugConsole::Instance();
+    console.idle_timer.Start();
+    console.idle_timer.Stop();
+    console.Update(dt);
+    if (Engine::cBackgroundWriter::Exists()) Engine::cBackgroundWriter::Instance().ReportFailures();
     if (options.frame_limit != 0 && frames_run >= options.frame_limit) manager.next_id = StateQuit;
 
     previous_frame_seconds =

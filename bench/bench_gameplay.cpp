@@ -43,6 +43,7 @@
 #include "tests/support/Md2FileWriter.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/alloc/AllocationCounter.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
 
@@ -138,18 +139,18 @@ public:
 
 private:
     void LoadData() {
-        std::ofstream(dir.File("EnemyStats.xml")) << kStats;
-        Game::cEnemyStatsTable::Instance().Load(dir.Path().string() + "/", "EnemyStats.xml");
-        Game::cModelCatalogue::Instance().LoadPrefabs(dir.Write("PrefabData.xml", kPrefabs));
+        std::ofstream(game.dir.File("EnemyStats.xml")) << kStats;
+        Game::cEnemyStatsTable::Instance().Load(game.dir.Path().string() + "/", "EnemyStats.xml");
+        Game::cModelCatalogue::Instance().LoadPrefabs(game.dir.Write("PrefabData.xml", kPrefabs));
         TestSupport::Md2Description ghost;
         ghost.frameNames = {"GhostWalk1", "GhostWalk2", "GhostOnHit1", "GhostOnHit2", "GhostDeath1", "GhostDeath2"};
         ghost.frameScale = 0.1f;
         ghost.frameTranslate = -0.3f;
         const std::vector<uint8_t> bytes = TestSupport::MakeMd2(ghost);
-        std::ofstream(dir.File("ghost.md2"), std::ios::binary)
+        std::ofstream(game.dir.File("ghost.md2"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Engine::cResourceSystem::Instance().MeshManager()->LoadMesh("GhostMesh", "ghost.md2",
-                                                                     dir.Path().string() + "/", {}, {}, true, true);
+                                                                     game.dir.Path().string() + "/", {}, {}, true, true);
     }
 
     // A grid of ghosts two units apart, set up as the level loader does, risen and walking.
@@ -175,8 +176,9 @@ private:
         for (int i = 0; i < 60; ++i) Step();
     }
 
-    TestSupport::TempDir dir;
-    TestSupport::ScopedWorkingDirectory in_dir{dir.Path()};
+    // A folder of its own that sees the shipped GameData, wherever the benchmark is started.
+    TestSupport::GameFolder game;
+    TestSupport::ScopedWorkingDirectory in_dir{game.dir.Path()};
     Game::cKid kid;
     Game::cStroke stroke;
     std::vector<Game::cDumbEnemy*> ghosts;

@@ -31,8 +31,14 @@
 #include "engine/resource/eTextureFormat.h"
 #include "engine/resource/eTextureType.h"
 #include "engine/ui/cGUIManager.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
+
+// The benchmark works in a folder of its own that sees the shipped GameData (its shaders, its
+// catalogues), wherever it is started from; its log stays there.
+const TestSupport::GameFolder game_folder;
+const TestSupport::ScopedWorkingDirectory in_game_folder{game_folder.dir.Path()};
 
 using namespace Engine;
 

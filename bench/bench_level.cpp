@@ -50,6 +50,7 @@
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/eGameEntityTypes.h"
+#include "game/data/cEnemyStatsTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/BuildPaths.h"
 
@@ -256,6 +257,8 @@ public:
         mode.windowHeight = 720;
         Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), mode);
         Game::LoadResourceCatalogues();
+        // The numbers every enemy and crate is set up from, as the gameplay state loads them.
+        Game::cEnemyStatsTable::Instance().Load("GameData/XML_Game/GameStats/", "EnemyStats.xml");
         Engine::cPhysicsWorld::Instance().Reset({0.0f, -10.0f, 0.0f});
         Game::cGameFactory::Instance().Register();
         RegisterStandIns(std::make_index_sequence<std::size(kLevelTypes)>());
@@ -272,6 +275,7 @@ public:
         Engine::cResourceSystem::Destroy();
         Engine::cRenderSystem::Destroy();
         Game::cModelCatalogue::Destroy();
+        Game::cEnemyStatsTable::Destroy();
         Engine::cLog::Destroy();
     }
 

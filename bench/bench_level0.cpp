@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/cApplication.h"
+#include "bench/BenchSmoke.h"
 #include "app/cLaunchOptions.h"
 #include "engine/platform/cInputScript.h"
 #include "engine/platform/cProfileRegistry.h"
@@ -40,6 +41,8 @@ constexpr unsigned kWarmFrames = 40;
 // after the second of fade-in. Only frames of play count.
 constexpr unsigned kSkipStoryFrame = 40;
 constexpr int kEscapeKey = 0x1B;
+// A smoke run's frames under OpenGL: past the story and the warm frames, into play.
+constexpr unsigned kSmokeFrames = 100;
 
 struct sRunFigures {
     std::vector<double> step_seconds;   // per frame with a gameplay step
@@ -138,11 +141,13 @@ void BM_Level0(benchmark::State& state, bool headless, unsigned frame_limit) {
         state.SkipWithError("no display: run under Xvfb (xvfb-run -a -s \"-screen 0 1920x1080x24\")");
         return;
     }
+    if (!headless && Bench::SmokeRun()) frame_limit = std::min(frame_limit, kSmokeFrames);
     sRunFigures figures;
     for (auto _ : state) {
         std::string error;
         const Clock::time_point start = Clock::now();
         figures = PlayLevel0(headless, frame_limit, error);
+        if (error.empty() && headless && !figures.won) error = "the bot did not win Level0 headless";
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (!error.empty()) {
             state.SkipWithError(error.c_str());

@@ -46,8 +46,14 @@
 #include "engine/resource/iGPUProgram.h"
 #include "engine/resource/iShader.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/GameFolder.h"
 
 namespace {
+
+// The benchmark works in a folder of its own that sees the shipped GameData (the scene
+// renderer's own shaders), wherever it is started from; its log stays there.
+const TestSupport::GameFolder game_folder;
+const TestSupport::ScopedWorkingDirectory in_game_folder{game_folder.dir.Path()};
 
 using namespace Engine;
 

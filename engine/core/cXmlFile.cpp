@@ -1,15 +1,9 @@
 #include "engine/core/cXmlFile.h"
 
-#include <fcntl.h>     // open() of the folder to sync it
-#include <sys/stat.h>  // stat, fchmod, umask: the saved file keeps the old file's permissions
-#include <unistd.h>    // fsync, close
-
 #include <algorithm>
-#include <cstdio>      // FILE streams, rename, remove
-#include <cstdlib>     // mkstemp
-#include <filesystem>  // parent folder of the saved file
 #include <string_view>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/cLog.h"
 
 namespace Engine {
@@ -34,51 +28,6 @@ tinyxml2::XMLElement* FirstNamed(tinyxml2::XMLElement* element, std::string_view
 std::string_view LastSegment(std::string_view element_path) {
     const size_t slash = element_path.rfind('/');
     return slash == std::string_view::npos ? element_path : element_path.substr(slash + 1);
-}
-
-// Permissions for the saved file: the old file's, else the usual ones for a new file.
-mode_t ModeFor(const std::string& target) {
-    struct stat old_file;
-    if (stat(target.c_str(), &old_file) == 0) return old_file.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// Writes the document to the open descriptor and forces it to disk; always closes fd.
-bool WriteAndSync(tinyxml2::XMLDocument& document, int fd, mode_t mode) {
-    FILE* stream = fdopen(fd, "wb");
-    if (stream == nullptr) {
-        close(fd);
-        return false;
-    }
-    const bool written = fchmod(fd, mode) == 0 && document.SaveFile(stream) == tinyxml2::XML_SUCCESS &&
-                         std::fflush(stream) == 0 && std::ferror(stream) == 0 && fsync(fd) == 0;
-    const bool closed = std::fclose(stream) == 0;
-    return written && closed;
-}
-
-// Makes the rename itself durable; best effort, as the new content is already in place.
-void SyncFolder(const std::string& target) {
-    std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (folder.empty()) folder = ".";
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
-// Writes a temporary file beside target and renames it over target; removes it on failure.
-bool ReplaceAtomically(tinyxml2::XMLDocument& document, const std::string& target) {
-    std::string temporary = target + ".tmp-XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    if (WriteAndSync(document, fd, ModeFor(target)) && std::rename(temporary.c_str(), target.c_str()) == 0) {
-        SyncFolder(target);
-        return true;
-    }
-    std::remove(temporary.c_str());
-    return false;
 }
 
 }  // namespace
@@ -120,8 +69,14 @@ tinyxml2::XMLElement* cXmlFile::FindElement(const std::string& element_path, tin
     }
 }
 
+std::string cXmlFile::Text() const {
+    tinyxml2::XMLPrinter printer;
+    document->Print(&printer);
+    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+}
+
 bool cXmlFile::Save() {
-    if (ReplaceAtomically(*document, path)) return true;
+    if (WriteFileAtomically(path, Text())) return true;
     LogError("Failed to save file: " + path);
     return false;
 }

@@ -16,9 +16,8 @@
 // among the start element and its following siblings, which lets a cursor that
 // already sits on an element find it again and walk on from it.
 //
-// Saving replaces the file atomically: the document goes to a temporary file in
-// the same folder, is flushed to disk, and is renamed over the old file, so a
-// crash mid-save leaves either the old or the new content whole.
+// Saving replaces the file atomically (AtomicFile.h): a crash mid-save leaves
+// either the old or the new content whole.
 //
 // New documents: CreateEmpty(path) gives an open, empty document that the
 // caller fills through Document() and then saves to path (the level editor).
@@ -64,6 +63,8 @@ public:
 
     // Writes the document over the file atomically; false (and a log line) on failure.
     bool Save();
+    // The document as Save writes it.
+    std::string Text() const;
 
     // The document itself, for building elements to save.
     tinyxml2::XMLDocument& Document() { return *document; }

@@ -42,6 +42,7 @@ public:
     void AddListener(iSceneManagerListener* listener);
     // Removes the listener's first occurrence, keeping the order of the rest.
     void RemoveListener(iSceneManagerListener* listener);
+    const std::vector<iSceneManagerListener*>& Listeners() const { return listeners; }
 
     // The first entity named exactly name, pending ones first; null if none.
     iBaseEntity* FindByName(const std::string& name) const;

@@ -57,6 +57,7 @@ public:
 
     std::size_t Capacity() const { return blocks.size() * kBlockSize; }
     std::size_t FreeCount() const { return free.size(); }
+    std::size_t InUse() const { return Capacity() - FreeCount(); }
 
 private:
     void Grow() {

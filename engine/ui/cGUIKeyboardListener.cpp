@@ -31,6 +31,8 @@ std::string cGUIKeyboardListener::Typed(const std::string& text, int key, bool s
         case kVK_BACK: return text.empty() ? text : text.substr(0, text.size() - 1);
         case kVK_TAB: return text + "    ";
         case kVK_SPACE: return text + " ";
+        case kVK_SUBTRACT:
+        case kVK_OEM_MINUS: return text + "-";
         case kVK_DECIMAL:
         case kVK_F12:
         case kVK_OEM_PERIOD: return text + ".";

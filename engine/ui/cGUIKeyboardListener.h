@@ -2,7 +2,8 @@
 // cGUIKeyboardListener: types into the focused editable text box. Letters
 // come out lower case unless Shift is held, digits are digits either way,
 // Space adds a space, Tab four, the full stop keys (main, keypad and F12) a
-// full stop, and Backspace removes the last character. Other keys, and every
+// full stop, the minus keys (main and keypad) a minus, so that a negative
+// number can be typed, and Backspace removes the last character. Other keys, and every
 // key while no box has the focus, are left to the rest of the game. The
 // platform's auto-repeat repeats the change.
 

@@ -17,6 +17,7 @@
 #include "engine/render/iFontManager.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cSceneRenderer.h"
+#include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIKeyboardListener.h"
 #include "engine/ui/cGUIMouseListener.h"
 
@@ -359,6 +360,58 @@ cUIEditableTextbox* cGUIManager::CreateEditableTextbox(const UIVector2& position
     return box;
 }
 
+cUIDebugPanel* cGUIManager::CreateDebugPanel(const std::string& title, const UIVector2& position,
+                                             const std::string& name, float width, float height,
+                                             const std::string& texture_set) {
+    cUIDebugPanel* panel = debugPanels.Take();
+    panel->SetViewport(&viewport);
+    PrepareSprite(panel->Sprite(), width, height, texture_set, cUIDebugPanel::kLayer);
+    // The developer tools keep the default font of 15-pixel lines.
+    PrepareText(panel->Title(), title, cUIDebugPanel::kLayer);
+    panel->Title().format = TF_Center;
+    panel->Title().font = cFontGfxCmp::kDefaultFont;
+    const UIVector2 corner{position.x + width * cUIDebugPanel::kCloseOffset,
+                           position.y + height * cUIDebugPanel::kCloseOffset};
+    cUIButton* close = CreateButton(corner, cUIDebugPanel::kCloseTextureSet, name + cUIDebugPanel::kCloseSuffix, "",
+                                    width * cUIDebugPanel::kCloseSize, height * cUIDebugPanel::kCloseSize,
+                                    cUIDebugPanel::kCloseFrame, cUIDebugPanel::kCloseFrame,
+                                    static_cast<uint8_t>(cUIDebugPanel::kLayer + 1));
+    panel->width = width;
+    panel->height = height;
+    panel->InitDebugPanel(name, this, close);
+    panel->SetVisible(false);
+    cDebugConsole::Instance().AdoptPanel(panel);
+    RegisterInteractive(panel);
+    panel->SetPosition(position);
+    return panel;
+}
+
+cUIValueEditor* cGUIManager::CreateValueEditor(const std::string& label, const UIVector2& position,
+                                               const std::string& name, float width, float height,
+                                               const std::string& background_set, const std::string& up_set,
+                                               const std::string& down_set, int32_t* value) {
+    cUIValueEditor* editor = valueEditors.Take();
+    editor->SetViewport(&viewport);
+    PrepareSprite(editor->Sprite(), width, height, background_set, cUIValueEditor::kLayer);
+    PrepareText(editor->ValueFont(), "", cUIValueEditor::kLayer);
+    editor->ValueFont().font = cFontGfxCmp::kDefaultFont;
+    const auto button = [&](const UIVector2& at, const std::string& texture_set, const char* suffix, const char* text) {
+        return CreateButton(at, texture_set, name + suffix, text, width / 2.0f, height / 2.0f,
+                            cUIValueEditor::kButtonFrameWidth, cUIValueEditor::kButtonFrameHeight,
+                            static_cast<uint8_t>(cUIValueEditor::kLayer + 1));
+    };
+    cUIButton* up = button(cUIValueEditor::UpButtonPosition(position, width, height), up_set,
+                           cUIValueEditor::kUpSuffix, cUIValueEditor::kUpText);
+    cUIButton* down = button(cUIValueEditor::DownButtonPosition(position, width, height), down_set,
+                             cUIValueEditor::kDownSuffix, cUIValueEditor::kDownText);
+    editor->width = width;
+    editor->height = height;
+    editor->InitValueEditor(name, label, value, this, up, down);
+    RegisterInteractive(editor);
+    editor->SetPosition(position);
+    return editor;
+}
+
 void cGUIManager::DestroyElement(cUIElementBase* element) {
     if (element == nullptr || element->kind == cUIElementBase::kReleased) return;
     auto named = elements.find(element->name);
@@ -378,6 +431,8 @@ void cGUIManager::DestroyElement(cUIElementBase* element) {
         case cUIElementBase::kEditableTextbox:
             editableTextboxes.GiveBack(static_cast<cUIEditableTextbox*>(element));
             break;
+        case cUIElementBase::kValueEditor: valueEditors.GiveBack(static_cast<cUIValueEditor*>(element)); break;
+        case cUIElementBase::kDebugPanel: debugPanels.GiveBack(static_cast<cUIDebugPanel*>(element)); break;
         default: LogError("GUI element \"" + element->name + "\" is of no pooled kind"); break;
     }
 }
@@ -425,6 +480,9 @@ void cGUIManager::Clear() {
     background = nullptr;
     focused = nullptr;
     padFocus.Forget();
+    // Owners first: a panel, an editor or a watch panel gives its parts back itself.
+    debugPanels.ReleaseAll();
+    valueEditors.ReleaseAll();
     panels.ReleaseAll();
     images.ReleaseAll();
     buttons.ReleaseAll();
@@ -461,6 +519,13 @@ void cGUIManager::OnViewportResize(const ScreenRect& new_viewport) {
     panels.ForEachInUse(refresh);
     interactiveImages.ForEachInUse(refresh);
     editableTextboxes.ForEachInUse(refresh);
+    valueEditors.ForEachInUse(refresh);
+    debugPanels.ForEachInUse(refresh);
+}
+
+std::size_t cGUIManager::ElementsInUse() const {
+    return images.InUse() + buttons.InUse() + textboxes.InUse() + panels.InUse() + interactiveImages.InUse() +
+           editableTextboxes.InUse() + valueEditors.InUse() + debugPanels.InUse();
 }
 
 void cGUIManager::OnDisplayModeChanged() {

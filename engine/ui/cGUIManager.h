@@ -30,12 +30,14 @@
 #include "engine/ui/UIPool.h"
 #include "engine/ui/cPadFocus.h"
 #include "engine/ui/cUIButton.h"
+#include "engine/ui/cUIDebugPanel.h"
 #include "engine/ui/cUIEditableTextbox.h"
 #include "engine/ui/cUIImage.h"
 #include "engine/ui/cUIInteractiveImage.h"
 #include "engine/ui/cUIMouseCursor.h"
 #include "engine/ui/cUIPanel.h"
 #include "engine/ui/cUITextbox.h"
+#include "engine/ui/cUIValueEditor.h"
 
 namespace tinyxml2 {
 class XMLElement;
@@ -93,6 +95,16 @@ public:
                                                 const std::string& name, float width, float height, uint8_t layer);
     cUIEditableTextbox* CreateEditableTextbox(const UIVector2& position, const std::string& name, float width,
                                               float height, uint8_t layer);
+    // A developer watch panel of the size with its title and close button,
+    // both hidden until the console shows its panels; the debug console keeps
+    // it (see cDebugConsole::AdoptPanel).
+    cUIDebugPanel* CreateDebugPanel(const std::string& title, const UIVector2& position, const std::string& name,
+                                    float width, float height, const std::string& texture_set);
+    // A value editor of the integer at value, its background of the first
+    // texture set and its two buttons (half its size each) of the other two.
+    cUIValueEditor* CreateValueEditor(const std::string& label, const UIVector2& position, const std::string& name,
+                                      float width, float height, const std::string& background_set,
+                                      const std::string& up_set, const std::string& down_set, int32_t* value);
     // Takes the element out of the tables (if it owns its name) and gives it back to its pool.
     void DestroyElement(cUIElementBase* element);
 
@@ -129,6 +141,7 @@ public:
     UIVector2 ToGUIPixels(int x, int y) const;
     // Where new components register to be drawn (null: nowhere).
     void SetSpriteLayers(iSpriteLayers* new_layers) { layers = new_layers; }
+    iSpriteLayers* SpriteLayers() const { return layers; }
     // The font the screens' texts are drawn with, made on first use by the
     // render system's font manager (the default font when there is none or it fails).
     int32_t ScreenFont();
@@ -136,6 +149,8 @@ public:
     cUIImage* Background() const { return background; }
     const std::map<std::string, cUIInteractiveElement*>& Interactive() const { return interactive; }
     const std::map<std::string, cUIElementBase*>& Elements() const { return elements; }
+    // Elements of every kind taken from the pools and not given back, named or not.
+    std::size_t ElementsInUse() const;
 
 private:
     cGUIManager();
@@ -168,6 +183,8 @@ private:
     UIPool<cUIPanel> panels;
     UIPool<cUIInteractiveImage> interactiveImages;
     UIPool<cUIEditableTextbox> editableTextboxes;
+    UIPool<cUIValueEditor> valueEditors;
+    UIPool<cUIDebugPanel> debugPanels;
 };
 
 }  // namespace Engine

@@ -31,10 +31,7 @@ void cUIMouseCursor::Update(float dt) {
         idleInterval = static_cast<float>(NextRandom(blink_random)) / kRandPerSecond + kShortestWait;
     }
     idleTimer += dt;
-    if (idleTimer > idleInterval) {
-        idleTimer = 0.0f;
-        animation->Play(kAnimation);
-    }
+    if (idleTimer > idleInterval) RestartAnimation();
 }
 
 void cUIMouseCursor::SetPosition(const UIVector2& position) {
@@ -68,6 +65,11 @@ void cUIMouseCursor::InitCursor(const std::string& texture_set, float cursor_wid
     }
     ready = 1;
     Place();
+}
+
+void cUIMouseCursor::RestartAnimation() {
+    idleTimer = 0.0f;
+    if (cSpriteAnimationSet* animation = sprite.Animation()) animation->Play(kAnimation);
 }
 
 void cUIMouseCursor::MoveTo(const UIVector2& gui_position) {

@@ -42,6 +42,8 @@ public:
                     const UIVector2& cursor_hotspot);
     // Puts the pointer's corner at the GUI pixel position.
     void MoveTo(const UIVector2& gui_position);
+    // Plays the animation again from its first cell, the wait for the next blink started afresh.
+    void RestartAnimation();
 
     bool IsReady() const { return ready != 0; }
     const UIVector2& Hotspot() const { return hotspot; }

@@ -125,6 +125,11 @@ inline constexpr std::string_view kHaloTextureSet = "LightHalo";
 inline constexpr std::string_view kGhostMesh = "GhostMesh";
 // The mesh a floor tile layer places on every cell.
 inline constexpr std::string_view kTileMesh = "cubeMesh";
+// The model viewer's model, its texture set and its floor.
+inline constexpr std::string_view kModelViewerMesh = "ModelViewerMesh";
+inline constexpr std::string_view kModelViewerTextureSet = "kidTS";
+inline constexpr std::string_view kModelViewerFloorMesh = "floorMesh";
+inline constexpr std::string_view kModelViewerFloorTextureSet = "TileTS";
 
 inline constexpr std::string_view kSkyBoxDirectory = "./GameData/Textures/Game/skybox/";
 inline constexpr std::string_view kSkyBoxFile = "blacksky.tga";
@@ -142,7 +147,7 @@ inline constexpr std::string_view kParticleSystems[] = {
 inline constexpr std::string_view kGuiFolder = "./GameData/XML_Game/";
 // The layouts the screens load; every texture set they name must exist.
 inline constexpr std::string_view kGuiLayouts[] = {"AchievementLayout.xml", "GUIGallery.xml", "GameGUI.xml",
-                                                   "MainMenuGUI.xml", "WinScreenGUI.xml"};
+                                                   "MainMenuGUI.xml", "ModelViewerGUI.xml", "WinScreenGUI.xml"};
 // Texture sets the GUI code names outright: the cursor and the editable text box.
 inline constexpr std::string_view kCursorTextureSet = "MouseCursorTS";
 inline constexpr std::string_view kTextboxTextureSet = "textboxTS";

@@ -45,6 +45,8 @@ bool LoadResourceCatalogues(const std::string& directory, bool build_shadow_prog
     bool ok = textures->LoadTextureCatalogue(directory, "TextureData.xml");
     ok = Engine::LoadMaterialCatalogue(directory, "MaterialData.xml", *materials, resources.ShaderManager()) && ok;
     ok = meshes->LoadMeshCatalogue(directory, "MeshData.xml") && ok;
+    // Every mesh holds its buffers now; the parsed files' frames are not needed again.
+    meshes->FreeModelData();
     if (build_shadow_programs && resources.ShaderManager() != nullptr) {
         ok = Engine::CreateShadowMaterials(*materials, *resources.ShaderManager()) && ok;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The resource catalogues the game ships, loaded into the resource managers
 // and the model catalogue in the order their entries depend on each other:
-// textures, materials (whose programs the shader manager builds), meshes,
-// then (when asked) the shadow materials' programs are built again from their
+// textures, materials (whose programs the shader manager builds), meshes
+// (after which the parsed model files are freed: the meshes keep their
+// buffers and animation tables), then (when asked) the shadow materials' programs are built again from their
 // shader files, then the prefab, decoration, floor-tile and billboard tables.
 // Last the depth-pass material is handed to the scene renderer.
 //

@@ -35,8 +35,9 @@ bool cAchievementStore::IsUnlocked(int32_t index) const {
 }
 
 bool cAchievementStore::Unlock(int32_t index) {
+    if (IsUnlocked(index)) return true;
     bool listed = false;
-    const bool saved = file.Edit([index, &listed](tinyxml2::XMLElement& root) {
+    const bool saved = file.EditInBackground([index, &listed](tinyxml2::XMLElement& root) {
         tinyxml2::XMLElement* e = NthAchievement(root, index);
         if (e == nullptr) return false;
         e->SetAttribute("result", 1);
@@ -53,7 +54,7 @@ bool cAchievementStore::Unlock(int32_t index) {
 
 bool cAchievementStore::SaveCandyCount() const {
     const int32_t count = candy_count;
-    return file.Edit([count](tinyxml2::XMLElement& root) {
+    return file.EditInBackground([count](tinyxml2::XMLElement& root) {
         tinyxml2::XMLElement* e = root.FirstChildElement("CandyCount");
         if (e == nullptr) e = root.InsertNewChildElement("CandyCount");
         e->SetAttribute("count", count);

@@ -3,8 +3,10 @@
 // queue of "achievement unlocked" banners.
 //
 // "PlayerData/achievementresult.xml" holds one "AchievementStat" per
-// achievement (0 locked, 1 unlocked) and one "CandyCount"; changes are written
-// through at once to the player's copy (see cPlayerFile).
+// achievement (0 locked, 1 unlocked) and one "CandyCount". Unlocks and the
+// candy count happen in the middle of play, so their saves to the player's
+// copy are queued with the background writer and never wait for the disk
+// (see cPlayerFile); an achievement already unlocked writes nothing.
 //
 // A newly unlocked achievement queues a banner. Each banner is shown for
 // 8 seconds: it slides in from one unit left of its home position over
@@ -49,8 +51,8 @@ public:
 
     // True only for an achievement the file lists as unlocked.
     bool IsUnlocked(int32_t index) const;
-    // Marks the achievement unlocked and writes it through; a banner is queued only when it was
-    // locked before. False when the file does not list it or the save fails.
+    // Marks the achievement unlocked and queues its save; a banner is queued only when it was
+    // locked before. False when the file does not list it or cannot be read.
     bool Unlock(int32_t index);
     // Queues a banner without unlocking anything.
     void QueueBanner(int32_t index) { banner_queue.push_back(index); }
@@ -66,7 +68,7 @@ public:
 
     void SetCandyCount(int32_t n) { candy_count = n; }
     int32_t CandyCount() const { return candy_count; }
-    // Writes the candy count through; false when the file cannot be read or saved.
+    // Queues the save of the candy count; false when the file cannot be read.
     bool SaveCandyCount() const;
 
     // The in-out "back" ease from start to end over duration, at time t; it overshoots both ends.

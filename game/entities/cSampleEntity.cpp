@@ -3,15 +3,31 @@
 #include "engine/physics/iPhysicsCmp.h"
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cKeyboardState.h"
+#include "engine/ui/cDebugConsole.h"
+#include "engine/ui/cGUIManager.h"
+#include "engine/ui/cUIDebugPanel.h"
 
 namespace Game {
 
+namespace {
+
+constexpr const char* kName = "sample_entity";
+
+}  // namespace
+
 void cSampleEntity::Setup() {
-    Init("sample_entity");
+    Init(kName);
     machine = std::make_unique<Engine::cStateMachine<cSampleEntity>>(this);
     Engine::iState* idle = machine->AddState(&cSampleEntity::Idle, &cSampleEntity::Idle, &cSampleEntity::IdleUpdate,
                                              &cSampleEntity::Idle, &cSampleEntity::Idle);
     machine->Start(idle);
+    // Each panel's own name, so that every sample's panel can be found.
+    static unsigned panels_opened = 0;
+    const std::string panel_name = std::string(kName) + "DebugInfo" + std::to_string(panels_opened++);
+    Engine::cDebugConsole::Instance().OpenPanel({}, panel_name, kName, &panel);
+    panel->AddWatch("PosX", &position.x);
+    panel->AddWatch("PosY", &position.y);
+    panel->AddWatch("PosZ", &position.z);
 }
 
 void cSampleEntity::Update(float dt) {
@@ -27,8 +43,11 @@ void cSampleEntity::Update(float dt) {
     physics->SetVelocity(physics->GetVelocity() + push);
 }
 
+// The panel goes at once: it watches this object, which the pool may hand to another user.
 void cSampleEntity::Reset() {
     machine.reset();
+    if (panel != nullptr && Engine::cGUIManager::Exists()) Engine::cGUIManager::Instance().DestroyElement(panel);
+    panel = nullptr;
     cEntity::Reset();
 }
 

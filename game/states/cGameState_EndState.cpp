@@ -4,15 +4,14 @@
 
 #include "app/cGameStateManager.h"
 #include "engine/core/cLog.h"
-#include "engine/entity/cSceneManager.h"
-#include "engine/physics/cPhysicsWorld.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cLightManager.h"
 #include "engine/render/scene/cSceneRenderer.h"
+#include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
-#include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/cGameFactory.h"
+#include "game/states/StillScene.h"
 
 namespace Game {
 
@@ -33,30 +32,15 @@ void cGameState_EndState::Enter() {
 
 // The camera looks at nothing in particular; the story is drawn over it.
 void cGameState_EndState::CreateCamera() {
-    camera = cGameFactory::Instance().CreateTyped<cGameCamera>(GAME_ENT_TYPES::GAME_CAMERA);
-    if (camera == nullptr) {
-        Engine::LogError("End: there is no game camera to look through");
-        return;
-    }
-    camera->Setup();
-    camera->fieldOfView = kFieldOfView;
-    camera->SetEye({0.0f, 1.0f, -3.5f});
-    camera->SetTarget({0.0f, 1.0f, 0.0f});
-    camera->SetOrbitLatitude(kOrbitLatitude);
-    camera->far = kFarPlane;
-    Engine::cSceneRenderer* scene = Engine::GetSceneRenderer();
-    if (scene == nullptr) return;
-    const Engine::ScreenRect& picture = scene->Viewports().viewport;
-    camera->FitToViewport(picture.right - picture.left, picture.bottom - picture.top);
-    camera->SetCameraSlot(scene);
-    scene->SetCamera(camera);
+    sStillView view;
+    view.field_of_view = kFieldOfView;
+    view.far_plane = kFarPlane;
+    view.orbit_latitude = kOrbitLatitude;
+    camera = CreateStillCamera(view, "End");
 }
 
 void cGameState_EndState::Update(float dt) {
-    Engine::cPhysicsWorld::Instance().Update(dt);
-    cGameFactory::Instance().FlushDeletions();
-    Engine::cSceneManager::Instance().Update(dt);
-    if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->UpdateAnimations(dt);
+    StepStillScene(dt);
     if (cutscene != nullptr) {
         cutscene->Update(dt);
         if (cutscene->Finished()) RequestMainMenu();
@@ -79,6 +63,7 @@ void cGameState_EndState::Exit() {
     cGameFactory::Instance().ReleaseAll();
     camera = nullptr;
     if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->SetCamera(nullptr);
+    Engine::cDebugConsole::Instance().ClearPanels();
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     gui.Clear();
     gui.ShowCursor();

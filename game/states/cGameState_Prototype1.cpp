@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "app/cConsoleCommands.h"
 #include "app/cGameStateManager.h"
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/core/cEngineSettings.h"
 #include "engine/core/cLog.h"
 #include "engine/entity/cSceneManager.h"
 #include "engine/particles/cParticleManager.h"
@@ -35,6 +37,7 @@
 #include "game/data/cAchievementStore.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cGameData.h"
+#include "game/data/cGameMaster.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cLevelStats.h"
 #include "game/entities/effects/cEnvironmentEffects.h"
@@ -99,7 +102,11 @@ cGameState_Prototype1::~cGameState_Prototype1() {
 
 // ---- Load and the run's start -------------------------------------------------
 
-void cGameState_Prototype1::Load() { introShown = false; }
+void cGameState_Prototype1::Load() {
+    cConsoleCommands::RegisterCrash();
+    cConsoleCommands::RegisterWatch();
+    introShown = false;
+}
 
 void cGameState_Prototype1::Enter() {
     PrepareRun();
@@ -216,6 +223,7 @@ void cGameState_Prototype1::StartLevel() {
     if (camera != nullptr) kid->SetCamera(camera);
     cEnvironmentEffects::Instance().Reset(kid);
     if (scene != nullptr) scene->Tree().Optimise();
+    cGameMaster::Instance().Register();
     BuildMachine();
 }
 
@@ -334,6 +342,7 @@ void cGameState_Prototype1::GameplayStep(float dt) {
     console.animation_timer.Stop();
     Sample(kAnimationProfile, console.animation_timer);
 
+    console.Update(dt);
     console.spare_timer.Start();
     Engine::cParticleManager::Instance().Update(dt);
     console.spare_timer.Stop();
@@ -350,7 +359,11 @@ void cGameState_Prototype1::GuardStroke() {
     stroke->position = kid != nullptr && !AnyNaN(kid->position) ? kid->position : Engine::Vector3{};
 }
 
+// Developer mode only, like every developer key, and not while a text box
+// takes the typing (a command typed into the console may hold a P).
 void cGameState_Prototype1::DeveloperKeys() {
+    if (!Engine::cEngineSettings::Instance().developer_mode) return;
+    if (Engine::cGUIManager::Instance().Focused() != nullptr) return;
     const cKeyboardState& keys = cKeyboardState::Instance();
     const bool ctrl = keys.IsDown(Engine::kVK_CONTROL) || keys.IsDown(Engine::kVK_LCONTROL);
     if ((ctrl && keys.WasPressed(Engine::kVK_S)) || keys.WasPressed(Engine::kVK_F2)) {
@@ -417,7 +430,10 @@ void cGameState_Prototype1::PauseInExit() {
     menu.PlacePausePage(true);
 }
 
-void cGameState_Prototype1::PausedEnter() { menu.active = true; }
+void cGameState_Prototype1::PausedEnter() {
+    menu.active = true;
+    if (Engine::cUIMouseCursor* cursor = Engine::cGUIManager::Instance().Cursor()) cursor->RestartAnimation();
+}
 
 // The menu lives while the level stands: the cursor and the GUI's sprites
 // animate, the models do not.
@@ -516,26 +532,27 @@ void cGameState_Prototype1::DeadUpdate(float dt) {
     DeathSequence(dt);
 }
 
-// Space restarts at once; otherwise the lantern goes out, the death music
-// plays and the level restarts by itself. A restart keeps the checkpoint.
+// Space restarts at once; otherwise the kid falls (KidFalls) and the level
+// restarts by itself after DeathSeconds. A restart keeps the checkpoint.
 void cGameState_Prototype1::DeathSequence(float dt) {
     if (cKeyboardState::Instance().IsDown(Engine::kVK_SPACE)) {
         deathTimer = 0.0f;
         Request(StateRestart);
     }
-    if (deathTimer == 0.0f) {
-        if (kid != nullptr && kid->Light() != nullptr) {
-            Engine::cLightManager::Instance().EnableLight(kid->Light()->light, false);
-        }
-        if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {
-            sound->Stop(kMusic);
-            sound->Play(kDeathMusic, false, 1.0f);
-        }
-    }
+    if (deathTimer == 0.0f) KidFalls();
     deathTimer += dt;
-    if (deathTimer > kDeathSeconds) {
+    if (deathTimer > DeathSeconds()) {
         deathTimer = 0.0f;
         Request(StateRestart);
+    }
+}
+
+// The lantern goes out for good (until the restart) and the death music plays.
+void cGameState_Prototype1::KidFalls() {
+    if (kid != nullptr) kid->SwitchLight(false);
+    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {
+        sound->Stop(kMusic);
+        sound->Play(kDeathMusic, false, 1.0f);
     }
 }
 
@@ -606,6 +623,7 @@ void cGameState_Prototype1::Exit() {
     introCutscene.reset();
     Engine::cParticleManager::Instance().Clear();
     cGlobalEffects::Instance().Forget();
+    cGameMaster::Instance().Unregister();
     cGameFactory::Instance().ReleaseAll();
     ForgetLevel();
     camera = nullptr;
@@ -614,6 +632,7 @@ void cGameState_Prototype1::Exit() {
     menu.Forget();
     pauseHints.Forget();
     deathHints.Forget();
+    Engine::cDebugConsole::Instance().ClearPanels();
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     gui.Clear();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {

@@ -10,10 +10,15 @@
 // cutscene (shown once per level: a restart goes straight to play; Escape
 // during one of its rests ends it), play, a camera hold (the camera plays a shot, the kid waits),
 // the pause menu fading in, up and fading out, the win (the screen darkens
-// and the results screen follows) and the death (the level restarts, at the
-// last checkpoint). The gameplay step that moves the world runs in play, in
-// the camera hold, after the win and after the death, each of its stages
-// timed for the profiler.
+// and the results screen follows) and the death (the kid's lantern goes out
+// and the level restarts, at the last checkpoint). The gameplay step that
+// moves the world runs in play, in the camera hold, after the win and after
+// the death, each of its stages timed for the profiler, and updates the
+// debug console. The kid and the stroke are the game master's while the
+// level stands; the console's commands "crash" and "watch" are registered on Load.
+//
+// Developer keys, in developer mode and while no text box has the keyboard
+// focus: F1 shaders on or off, F2 or Ctrl+S shadows on or off, P restart.
 //
 // The state is also a mouse listener for the length of a run; it listens to
 // nothing, the stroke reads the mouse itself. It listens to the window for
@@ -109,6 +114,12 @@ public:
     cPlayHUD& HUD() { return hud; }
     bool IntroShown() const { return introShown; }
     const iIntroCutscene* IntroCutscene() const { return introCutscene.get(); }
+
+protected:
+    // The first frame of a death: what befalls the kid, the lantern and the music.
+    virtual void KidFalls();
+    // Seconds a dead kid lies before the level restarts by itself.
+    virtual float DeathSeconds() const { return kDeathSeconds; }
 
 private:
     using Machine = Engine::cStateMachine<cGameState_Prototype1>;

@@ -1,6 +1,7 @@
 #include "game/states/cGameState_Sandbox3.h"
 
 #include "engine/core/cLog.h"
+#include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
 #include "game/data/cAchievementStore.h"
 
@@ -13,6 +14,13 @@ constexpr const char* kLayoutFolder = "GameData/XML_Game/";
 // editable box and its interactive image.
 constexpr const char* kButtonNames[] = {"GalleryPanel_button_5", "GalleryPanel_button_6", "GalleryPanel_button_7"};
 
+// The developer widgets, right of the gallery's panel.
+constexpr const char* kEditorNames[] = {"testEditor", "testEditor2"};
+constexpr Engine::UIVector2 kEditorPositions[] = {{0.6f, 0.82f}, {0.6f, 0.6f}};
+constexpr float kEditorSize = 0.2f;
+constexpr Engine::UIVector2 kDebugPanelPosition{0.86f, 0.75f};
+constexpr const char* kWatchLabels[] = {"int 1", "int 2"};
+
 }  // namespace
 
 void cGameState_Sandbox3::Enter() {
@@ -21,8 +29,21 @@ void cGameState_Sandbox3::Enter() {
     if (!gui.LoadLayout(kLayoutFolder + std::string(kLayout))) return;
     cAchievementStore::Instance().LoadBannerLayout(kLayoutFolder);
     ConnectButtons();
+    CreateDeveloperWidgets();
     gui.ShowCursor();
     next_banner = 0;
+}
+
+void cGameState_Sandbox3::CreateDeveloperWidgets() {
+    Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        values[i] = 0;
+        gui.CreateValueEditor("Value:", kEditorPositions[i], kEditorNames[i], kEditorSize, kEditorSize, "panelTS",
+                              "buttonTS", "buttonTS", &values[i]);
+    }
+    Engine::cUIDebugPanel* panel =
+        Engine::cDebugConsole::Instance().OpenPanel(kDebugPanelPosition, kDebugPanelName, "Title here");
+    for (std::size_t i = 0; i < std::size(values); ++i) panel->AddWatch(kWatchLabels[i], &values[i]);
 }
 
 void cGameState_Sandbox3::Update(float dt) {
@@ -39,6 +60,9 @@ void cGameState_Sandbox3::Exit() {
         const auto* typed = static_cast<const Engine::cUIEditableTextbox*>(box->second);
         Engine::LogEngine("GUI gallery: the text box holds \"" + typed->Text() + "\"");
     }
+    Engine::LogEngine("GUI gallery: the values are " + std::to_string(values[0]) + " and " +
+                      std::to_string(values[1]));
+    Engine::cDebugConsole::Instance().ClearPanels();
     gui.Clear();
     cGameState_Sandbox2::Exit();
 }

@@ -10,6 +10,11 @@
 // achievement banner, which slides across the top as play shows it. What
 // was typed into the box is logged on leaving, so a scripted run can check
 // the whole route from input events to the GUI.
+//
+// The developer widgets stand on the right: two value editors, "testEditor"
+// and "testEditor2" ("Value:", up and down), and the watch panel
+// "debugpanel" ("Title here") whose read-only rows "int 1" and "int 2"
+// watch the two editors' values; the values are logged on leaving too.
 
 #include <cstdint>
 #include <string>
@@ -28,18 +33,25 @@ public:
     static constexpr const char* kStatusName = "GalleryPanel_textbox_2";
     static constexpr const char* kTextBoxName = "GalleryPanel_editabletextbox_3";
     static constexpr const char* kBannerPictureName = "GalleryPanel_interactiveimage_4";
+    static constexpr const char* kDebugPanelName = "debugpanel";
 
     void Enter() override;
     void Update(float dt) override;
     void Exit() override;
 
+    // The two values the developer widgets step and watch.
+    std::int32_t FirstValue() const { return values[0]; }
+    std::int32_t SecondValue() const { return values[1]; }
+
 private:
     void ConnectButtons();
+    void CreateDeveloperWidgets();
     void OnButtonClicked(Engine::cUIInteractiveElement* element);
     void OnBannerPictureClicked();
     void ShowStatus(const std::string& text);
 
     std::int32_t next_banner = 0;
+    std::int32_t values[2] = {0, 0};
 };
 
 }  // namespace Game

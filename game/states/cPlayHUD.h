@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/states/cHUDBar.h"
+
 namespace Engine {
 class cUIElementBase;
 class cUITextbox;
@@ -41,17 +43,14 @@ public:
 
     Engine::cUITextbox* Countdown() const { return countdown; }
 
-private:
-    void ShowHealth(float share);
+    // Writes the text of a text box; nothing for a missing element or another kind.
     static void SetText(Engine::cUIElementBase* element, const std::string& text);
 
-    Engine::cUIElementBase* health_bar = nullptr;
+private:
+    cHUDBar health_bar;
     Engine::cUIElementBase* key_text = nullptr;
     Engine::cUIElementBase* candy_text = nullptr;
     Engine::cUITextbox* countdown = nullptr;
-    // The bar's full width and centre as the layout placed it.
-    float bar_full_x = 0.0f;
-    float bar_width = 0.0f;
 };
 
 }  // namespace Game

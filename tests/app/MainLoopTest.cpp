@@ -15,6 +15,8 @@
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cWindow.h"
+#include "engine/ui/cDebugConsole.h"
+#include "engine/ui/cGUIManager.h"
 #include "game/data/cLevelManager.h"
 
 namespace Game {
@@ -78,6 +80,8 @@ protected:
     ~MainLoopTest() override {
         cGameStateManager::Destroy();
         Engine::cKeyboardState::Instance().Clear();
+        Engine::cDebugConsole::Destroy();
+        Engine::cGUIManager::Destroy();
     }
 
     // Runs the loop from an initial state; the input step ages the keyboard
@@ -277,6 +281,39 @@ TEST_F(MainLoopTest, TheManagersWindowListenerLeavesTheWindowWithIt) {
     EXPECT_EQ(Engine::cWindow::Instance().WindowListeners().size(), with_manager - 1);
 }
 
+// The console's panel is there from before Enter until before Exit, made anew for every run.
+TEST_F(MainLoopTest, EveryRunHasTheConsolesPanelFromBeforeEnterToBeforeExit) {
+    std::vector<bool> panel_seen;
+    const auto look = [&panel_seen] {
+        panel_seen.push_back(Engine::cGUIManager::Instance().Elements().count("DebugConsole") != 0);
+    };
+    scripts[StatePrototype1].on_enter = look;
+    scripts[StatePrototype1].on_exit = look;
+    scripts[StatePrototype1].on_update = [this](float, int update) {
+        manager.next_id = update == 1 ? StateRestart : StateQuit;
+    };
+    RunFrom(StatePrototype1);
+    EXPECT_EQ(panel_seen, (std::vector<bool>{true, false, true, false}));
+}
+
+// Tab in the second frame opens the console only in developer mode; the loop
+// updates it every frame after the state, with the frame's dt.
+TEST_F(MainLoopTest, TheConsoleHearsItsKeysOnlyInDeveloperModeAndUpdatesEveryFrame) {
+    for (const bool developer : {false, true}) {
+        Engine::cDebugConsole::Destroy();
+        QuitInUpdate(StateMainMenu, 3);
+        on_frame = [](unsigned frame) {
+            if (frame == 2) Engine::cKeyboardState::Instance().KeyDown(Engine::kVK_TAB);
+        };
+        cLoopOptions options = WithFixedDt(0.025f);
+        options.developer_keys = developer;
+        RunFrom(StateMainMenu, options);
+        EXPECT_EQ(Engine::cDebugConsole::Instance().ConsoleOpen(), developer);
+        EXPECT_NEAR(Engine::cDebugConsole::Instance().Fps(), developer ? 40.0 : 0.0, 1e-3);
+        Engine::cKeyboardState::Instance().Clear();
+    }
+}
+
 TEST_F(MainLoopTest, AnIdentifierWithoutAClassRunsFramesWithoutAState) {
     on_frame = [this](unsigned frame) {
         if (frame == 3) manager.next_id = StateQuit;
@@ -376,6 +413,28 @@ TEST_P(LevelKeysTest, ChangeTheLevelNumber) {
     };
     RunFrom(StatePrototype1, WithDeveloperKeys());
     EXPECT_EQ(entered_with, (std::vector<std::int32_t>{GetParam().before, GetParam().after}));
+    cLevelManager::Destroy();
+}
+
+TEST_F(MainLoopTest, CtrlRClearsTheCheckpointRecordBeforeTheRestart) {
+    cLevelManager::Instance().checkpoint.reached = true;
+    cLevelManager::Instance().checkpoint.collected_keys = {1};
+    bool reached_on_enter = true;
+    scripts[StatePrototype1].on_enter = [&reached_on_enter] {
+        reached_on_enter = cLevelManager::Instance().checkpoint.reached;
+    };
+    scripts[StatePrototype1].on_update = [this](float, int update) {
+        if (update == 3) manager.next_id = StateQuit;
+    };
+    on_frame = [](unsigned frame) {
+        if (frame != 2) return;
+        Engine::cKeyboardState::Instance().KeyDown(Engine::kVK_CONTROL);
+        Engine::cKeyboardState::Instance().KeyDown('R');
+    };
+    RunFrom(StatePrototype1, WithDeveloperKeys());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "10:Enter"), 2);
+    EXPECT_FALSE(reached_on_enter) << "the restart starts at the level's beginning";
+    EXPECT_TRUE(cLevelManager::Instance().checkpoint.collected_keys.empty());
     cLevelManager::Destroy();
 }
 

@@ -40,6 +40,9 @@ def texture_data():
     lines = ["<TextureSets>", "  <!-- Models: one diffuse atlas each. -->"]
     for entry in manifest.MODELS:
         lines += texture_set(manifest.texture_set(entry), manifest.texture_file(entry))
+    viewer = manifest.MODEL_VIEWER
+    lines.append("  <!-- The model viewer's model, whatever it shows. -->")
+    lines += texture_set(viewer.texture_set, manifest.texture_file(manifest.model(viewer.model)))
     lines.append("  <!-- Floor tiles, drawn over the shared tile mesh. -->")
     for tile in manifest.TILES:
         lines += texture_set(manifest.tile_texture_set(tile), tile.texture + ".png")
@@ -100,6 +103,14 @@ def mesh_data():
         lines.append('  <Mesh name="%s">' % manifest.mesh_name(entry))
         lines.append("    " + element("MeshFile", filename=entry.file, path=manifest.MODELS_PATH))
         lines.append("  </Mesh>")
+    viewer = manifest.MODEL_VIEWER
+    lines.append("  <!-- The model viewer's model and floor. -->")
+    lines.append('  <Mesh name="%s">' % viewer.mesh)
+    lines.append("    " + element("MeshFile", filename=manifest.model(viewer.model).file, path=manifest.MODELS_PATH))
+    lines.append("  </Mesh>")
+    lines.append('  <Mesh name="%s" scale="%s">' % (viewer.floor, number(viewer.floor_scale)))
+    lines.append("    " + element("MeshFile", filename=manifest.model("tile").file, path=manifest.MODELS_PATH))
+    lines.append("  </Mesh>")
     lines.append("</Meshes>")
     return lines
 

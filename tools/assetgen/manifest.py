@@ -104,6 +104,12 @@ MODELS = [
 # Meshes catalogued under a name the game spells out rather than "<Stem>Mesh".
 MESH_NAMES = {"ghost": "GhostMesh", "tile": "cubeMesh"}
 
+# The model viewer (a developer screen) shows the mesh "ModelViewerMesh" with the texture set
+# "kidTS" over the mesh "floorMesh": point the first two at the model to check.  The floor is the
+# floor tile made ten times as large.
+ViewerEntry = namedtuple("ViewerEntry", "mesh texture_set model floor floor_scale")
+MODEL_VIEWER = ViewerEntry("ModelViewerMesh", "kidTS", "ghost", "floorMesh", 10.0)
+
 # A decoration: the level's "id", the model it shows, whether the kid bumps into it.
 # Ids beginning with "Tree" are turned to a random yaw by the game.
 Decoration = namedtuple("Decoration", "id model collision")

@@ -49,10 +49,11 @@ build_all() {
 }
 
 # Every test of the build under Xvfb (the rendering tests need a display),
-# two at a time. CTest ends with the time each test program's group took.
+# two at a time, none longer than five minutes (a hung test fails, CI goes
+# on). CTest ends with the time each test program's group took.
 run_tests() {
   xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --test-dir "$BUILD_DIR" --output-on-failure -j2 "$@"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j2 "$@"
 }
 
 # Runs a command and notes under a name how long it took, for

@@ -273,6 +273,7 @@ void cKid::Reset(const Engine::Vector3& where) {
     heading = {0.0f, 0.0f, 1.0f};
     facing = {1.0f, 0.0f, 0.0f};
     last_checkpoint = nullptr;
+    light_on = true;
     if (spawner) spawner->active = false;
     if (auto* component = dynamic_cast<Engine::cModelGfxCmp*>(model)) component->SetLooping(true);
     position = where;
@@ -388,7 +389,12 @@ void cKid::PlaceLight() {
     if (light == nullptr) return;
     light->light.position.x = position.x;
     light->light.position.z = position.z;
-    Engine::cLightManager::Instance().EnableLight(light->light, true);
+    if (light_on) Engine::cLightManager::Instance().EnableLight(light->light, true);
+}
+
+void cKid::SwitchLight(bool on) {
+    light_on = on;
+    if (light != nullptr) Engine::cLightManager::Instance().EnableLight(light->light, on);
 }
 
 void cKid::FollowKid() {

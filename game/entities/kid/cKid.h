@@ -98,6 +98,10 @@ public:
     void StartChallenge(float duration);
     // A chaser has seen the kid: chase music and light until the next Reset.
     void StartChase();
+    // Switches the lantern on or off in the light manager; switched off it
+    // stays off, however the kid moves, until Reset puts the kid back.
+    void SwitchLight(bool on);
+    bool LightOn() const { return light_on; }
     // A locked door touched without a key: a sign and a sound, at most every 3 s.
     void LockedDoorTouched();
     // A locked door opens with one of the kid's keys.
@@ -216,6 +220,7 @@ private:
     Engine::iState* death = nullptr;
     Engine::iState* floating = nullptr;
     Engine::cLightGfxCmp* light = nullptr;
+    bool light_on = true;
     cKidKey* carried_key = nullptr;
     cPath* path = nullptr;
     cStroke* stroke = nullptr;

@@ -27,6 +27,7 @@ TEST(GUITyping, EachKeyChangesTheText) {
         {"1", Engine::kVK_DECIMAL, false, "1."}, {"1", Engine::kVK_F12, false, "1."},
         {"1", Engine::kVK_OEM_PERIOD, true, "1."}, {"ok", Engine::kVK_RETURN, false, "ok"},
         {"ok", Engine::kVK_SHIFT, true, "ok"},  {"ok", 0xBA, false, "ok"},
+        {"x ", Engine::kVK_OEM_MINUS, false, "x -"}, {"", Engine::kVK_SUBTRACT, false, "-"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cGUIKeyboardListener::Typed(c.before, c.key, c.shift), c.after) << "key " << c.key;

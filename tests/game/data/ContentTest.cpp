@@ -224,6 +224,10 @@ TEST_F(ContentTest, TheResourcesTheCodeNamesOutrightExist) {
     EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kHaloTextureSet)));
     EXPECT_NE(meshes.Find(std::string(Content::kGhostMesh)), nullptr);
     EXPECT_NE(meshes.Find(std::string(Content::kTileMesh)), nullptr);
+    EXPECT_NE(meshes.Find(std::string(Content::kModelViewerMesh)), nullptr);
+    EXPECT_NE(meshes.Find(std::string(Content::kModelViewerFloorMesh)), nullptr);
+    EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kModelViewerTextureSet)));
+    EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kModelViewerFloorTextureSet)));
     for (std::string_view system : Content::kParticleSystems) {
         EXPECT_NE(materials.Find(std::string(system)), nullptr) << "material of " << system;
         EXPECT_TRUE(TextureSetHoldsATexture(std::string(system))) << "texture set of " << system;

@@ -58,6 +58,14 @@ TEST_F(GUIGalleryEndToEndTest, TypingWithoutAFocusedBoxChangesNothing) {
     EXPECT_TRUE(Logged("GUI gallery: the text box holds \"\"")) << Log();
 }
 
+// The first value editor's "up" button is centred at (832, 94), the second's "down" at (832, 347).
+TEST_F(GUIGalleryEndToEndTest, TheValueEditorsButtonsStepTheirValues) {
+    const std::string clicks = "5 move 832 94\n6 buttondown 0\n7 buttonup 0\n8 buttondown 0\n9 buttonup 0\n"
+                               "10 move 832 347\n11 buttondown 0\n12 buttonup 0\n";
+    ASSERT_EQ(Run(clicks), 0) << game.Read("out.txt");
+    EXPECT_TRUE(Logged("GUI gallery: the values are 2 and -1")) << Log();
+}
+
 TEST_F(GUIGalleryEndToEndTest, TheBannerPictureQueuesOneBannerPerPress) {
     ASSERT_EQ(Run("5 move 320 286\n6 buttondown 0\n7 buttonup 0\n"), 0);
     const std::string log = Log();

@@ -17,6 +17,7 @@
 
 #include "app/cGameStateManager.h"
 #include "engine/audio/SoundManagerAccess.h"
+#include "engine/core/cEngineSettings.h"
 #include "engine/core/cLog.h"
 #include "engine/entity/cSceneManager.h"
 #include "engine/particles/cParticleManager.h"
@@ -38,6 +39,7 @@
 #include "engine/resource/eTextureFormat.h"
 #include "engine/resource/eTextureType.h"
 #include "engine/resource/iTextureManager.h"
+#include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
@@ -92,6 +94,8 @@ protected:
         Engine::iTextureManager* textures = Engine::cResourceSystem::Instance().TextureManager();
         for (Engine::cTextureSet*& set : provided) textures->ReleaseTextureSet(set);
         Engine::cLog::Destroy();
+        Engine::cEngineSettings::Instance().developer_mode = false;
+        Engine::cDebugConsole::Destroy();
         Engine::cGUIManager::Destroy();
         Engine::DestroySoundManager();
         Engine::cMouseState::Destroy();

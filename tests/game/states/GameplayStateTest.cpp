@@ -24,6 +24,7 @@
 #include "game/states/LevelResults.h"
 #include "game/states/cCutscene.h"
 #include "tests/game/states/GameplayFixture.h"
+#include "tests/game/states/PoolCounts.h"
 
 namespace Game {
 namespace {
@@ -323,6 +324,7 @@ TEST_F(GameplayStateTest, ARunEndedDuringTheMenusFadeOutRequestsNothingMore) {
 }
 
 TEST_F(GameplayStateTest, LeavingThePausedStateAnyOtherWayGivesTheMusicBack) {
+    Engine::cEngineSettings::Instance().developer_mode = true;
     state.Enter();
     OpenPauseMenu();
     Tap(Engine::kVK_P);
@@ -536,37 +538,6 @@ TEST_F(GameplayStateTest, WhileTheCameraHasControlTheKidIsHeld) {
     EXPECT_EQ(state.SubState(), Sub::Playing);
     EXPECT_FALSE(state.Kid()->IsFrozen());
     state.Exit();
-}
-
-// What every pool holds: entities taken from the factory, physics objects,
-// model components, particle systems, GUI elements and lights.
-struct PoolCounts {
-    std::size_t entities;
-    std::size_t physics;
-    std::size_t physics_free;
-    std::size_t models;
-    std::size_t particles;
-    std::size_t gui;
-    std::size_t lights;
-    bool operator==(const PoolCounts&) const = default;
-};
-
-PoolCounts CountPools() {
-    PoolCounts counts{};
-    const cGameFactory& factory = cGameFactory::Instance();
-    for (std::int32_t type = 0; type < static_cast<std::int32_t>(factory.TypeCount()); ++type) {
-        if (const auto* pool = factory.GetFactory(EntityTypeId::FromValue(type))) {
-            counts.entities += pool->BuiltCount() - pool->FreeCount();
-        }
-    }
-    const Engine::cPhysicsWorld& world = Engine::cPhysicsWorld::Instance();
-    counts.physics = world.GetObjects().size();
-    counts.physics_free = world.GetPool().Free().size() - world.GetPool().All().size();
-    counts.models = Engine::GetModelPool()->InUse();
-    counts.particles = Engine::cParticleManager::Instance().Systems().size();
-    counts.gui = Engine::cGUIManager::Instance().Elements().size();
-    counts.lights = Engine::cLightPool::Instance().Lights().size();
-    return counts;
 }
 
 TEST_F(GameplayStateTest, TenRestartsLeaveEveryPoolAsItWas) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/core/cBackgroundWriter.h"
 #include "game/data/cAchievementStore.h"
 #include "game/data/cLevelManager.h"
 #include "tests/game/entities/enemies/EnemyFixture.h"
@@ -61,7 +62,9 @@ protected:
     std::string PlayerFolder() const { return dir.Path().string() + "/player/"; }
 
     // The player's saved copy of the achievements, empty before the first save.
+    // The player's achievements file once the saves queued so far are written.
     std::string SavedAchievements() const {
+        Engine::cBackgroundWriter::Instance().Flush();
         return TestSupport::ReadFile(PlayerFolder() + Game::cAchievementStore::kFileName);
     }
 

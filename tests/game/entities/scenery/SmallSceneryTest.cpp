@@ -12,6 +12,9 @@
 #include "engine/resource/cMesh.h"
 #include "engine/resource/cTextureSet.h"
 #include "game/entities/scenery/cBillboardObj.h"
+#include "engine/ui/cDebugConsole.h"
+#include "engine/ui/cGUIManager.h"
+#include "engine/ui/cUIDebugPanel.h"
 #include "game/entities/cSampleEntity.h"
 #include "game/entities/cTargetBox.h"
 #include "tests/game/entities/scenery/SceneryFixture.h"
@@ -26,6 +29,8 @@ protected:
     void TearDown() override {
         Engine::cKeyboardState::Destroy();
         SceneryFixture::TearDown();
+        Engine::cDebugConsole::Destroy();
+        Engine::cGUIManager::Destroy();
     }
 
     Game::cBillboardObj* Billboard(const std::string& id, const Vector3& at) {
@@ -138,6 +143,27 @@ TEST_F(SmallSceneryTest, TheSampleEntityIsPushedByTheHeldArrowKeys) {
     Game::cGameFactory::Instance().Destroy(&entity);
     EXPECT_EQ(sample->Machine(), nullptr);
     EXPECT_EQ(sample->physics, nullptr);
+}
+
+TEST_F(SmallSceneryTest, TheSampleEntityWatchesItsPositionInAPanelThatGoesWithIt) {
+    auto* sample = Game::cGameFactory::Instance().CreateTyped<Game::cSampleEntity>(Types::SAMPLE_ENTITY);
+    ASSERT_NE(sample, nullptr);
+    sample->Setup();
+    const Engine::cUIDebugPanel* panel = sample->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name.rfind("sample_entityDebugInfo", 0), 0u) << panel->name;
+    EXPECT_EQ(Engine::cDebugConsole::Instance().Panels().size(), 1u);
+    sample->position = {1.5f, -2.0f, 0.25f};
+    Engine::cDebugConsole::Instance().Update(0.02f);
+    EXPECT_EQ(panel->WatchText(0), "PosX: 1.5");
+    EXPECT_EQ(panel->WatchText(1), "PosY: -2");
+    EXPECT_EQ(panel->WatchText(2), "PosZ: 0.25");
+    Engine::iBaseEntity* entity = sample;
+    Game::cGameFactory::Instance().Destroy(&entity);
+    EXPECT_EQ(sample->Panel(), nullptr);
+    EXPECT_EQ(Engine::cGUIManager::Instance().ElementsInUse(), 0u) << "the panel and its close button are given back";
+    Engine::cDebugConsole::Instance().Update(0.02f);
+    EXPECT_TRUE(Engine::cDebugConsole::Instance().Panels().empty());
 }
 
 }  // namespace
