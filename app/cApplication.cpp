@@ -8,6 +8,7 @@
 
 #include "app/GameFolders.h"
 #include "app/GraphicsOptions.h"
+#include "app/RenderProfileOverlay.h"
 #include "app/Settings.h"
 #include "app/cFocusMute.h"
 #include "app/cMainLoop.h"
@@ -200,6 +201,7 @@ bool cApplication::StartRenderer() {
     Engine::cSceneRenderer& scene =
         Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), Engine::CurrentDisplayMode());
     Engine::cParticleManager::Instance().AttachTo(scene);
+    InstallRenderProfileOverlay();
     ApplyPlayersGraphics();
     return true;
 }

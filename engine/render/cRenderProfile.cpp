@@ -117,6 +117,11 @@ std::string cRenderProfile::LatestTable() const {
            cRenderProfileSummary::Table(latest, Measures(), latest.gpu_measured);
 }
 
+std::string cRenderProfile::LatestBrief() const {
+    if (Latest() == nullptr) return "Render: no frame drawn yet";
+    return cRenderProfileSummary::Brief(latest, Measures(), latest.gpu_measured);
+}
+
 void cRenderProfile::Collect(bool wait) {
     if (queries == nullptr) return;
     queries->Collect(wait, [this](uint64_t frame, const iPassQueries::FrameFigures& figures) {

@@ -74,6 +74,8 @@ public:
     // The newest complete frame as the table a developer overlay shows
     // (cRenderProfileSummary::Table), or a line saying there is none yet.
     std::string LatestTable() const;
+    // The same in three lines (cRenderProfileSummary::Brief), or one saying there is none yet.
+    std::string LatestBrief() const;
     // Sees every frame as it completes; an empty function stops it.
     void SetListener(FrameListener frame_listener) { listener = std::move(frame_listener); }
     uint64_t FramesEnded() const { return frames_ended; }

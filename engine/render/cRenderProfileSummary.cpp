@@ -60,6 +60,28 @@ std::string Row(const char* name, const PassFigures& figures, const GpuMeasures&
     return text;
 }
 
+// "<label>: <pass> <value> ..." over the passes that drew, or why there are no values.
+template <typename Read>
+std::string PassesLine(const char* label, const FrameProfile& frame, bool measurable, bool measuring, Read read) {
+    std::string line = label;
+    if (!measuring) return line + ": off";
+    if (!measurable) return line + ": n/a";
+    line += ":";
+    for (uint32_t pass = 0; pass < RP_Count; ++pass) {
+        const PassFigures& figures = frame.passes[pass];
+        if (figures.counters.draw_calls == 0) continue;
+        line += std::string(" ") + RenderPassName(static_cast<eRenderPass>(pass)) + " " + read(figures.gpu);
+    }
+    return line;
+}
+
+std::string Figure(const std::optional<double>& value, const char* format, double scale = 1.0) {
+    if (!value) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, format, *value * scale);
+    return text;
+}
+
 }  // namespace
 
 FrameProfile cRenderProfileSummary::Median() const {
@@ -100,6 +122,25 @@ std::string cRenderProfileSummary::Table(const FrameProfile& frame, const GpuMea
         table += "n/a: not available from this driver\n";
     }
     return table;
+}
+
+std::string cRenderProfileSummary::Brief(const FrameProfile& frame, const GpuMeasures& measures, bool measuring) {
+    const PassCounters total = frame.Total().counters;
+    const std::string counters = "Render: " + std::to_string(total.draw_calls) + " draws, " +
+                                 std::to_string(total.program_changes) + " programs, " +
+                                 std::to_string(total.texture_changes) + " textures, " +
+                                 std::to_string(total.state_changes) + " states";
+    const bool finished = measures.finished_time;
+    const std::string times =
+        PassesLine(finished ? "Finished ms" : "GPU ms", frame, finished || measures.time, measuring,
+                   [finished](const GpuPassFigures& gpu) {
+                       return Figure(finished ? gpu.finished_milliseconds : gpu.milliseconds, "%.2f");
+                   });
+    const std::string fragments =
+        PassesLine("Fragments (k)", frame, measures.fragments_shaded, measuring, [](const GpuPassFigures& gpu) {
+            return Figure(AsDouble(gpu.fragments_shaded), "%.0f", 0.001);
+        });
+    return counters + "\n" + times + "\n" + fragments;
 }
 
 }  // namespace Engine

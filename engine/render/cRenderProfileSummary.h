@@ -7,7 +7,9 @@
 // that have it, and stays empty when none has. Table lays a frame profile
 // out as text, one row per pass and a row for the whole frame, with "n/a"
 // where the driver cannot measure a figure and "off" where GPU measuring was
-// switched off.
+// switched off. Brief gives the same frame in three lines, for an overlay
+// too small for the table: the frame's counters, then the time and the
+// fragments shaded of each pass that drew anything.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +31,9 @@ public:
     // The table of a frame; measures say what the GPU figures could hold, and
     // measuring whether GPU measuring was on.
     static std::string Table(const FrameProfile& frame, const GpuMeasures& measures, bool measuring);
+    // The frame in three lines: counters, times, fragments (the finished
+    // time where it was measured, else the GPU time).
+    static std::string Brief(const FrameProfile& frame, const GpuMeasures& measures, bool measuring);
 
 private:
     std::vector<FrameProfile> frames;

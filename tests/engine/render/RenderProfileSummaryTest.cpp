@@ -73,4 +73,36 @@ TEST(RenderProfileSummaryTest, WithMeasuringOffEveryGpuFigureReadsOff) {
     EXPECT_NE(table.find("off: GPU measuring was switched off"), std::string::npos) << table;
 }
 
+// The overlay's three lines: the frame's counters, then each pass that drew.
+TEST(RenderProfileSummaryTest, TheBriefFormGivesTheCountersAndEachDrawingPassInThreeLines) {
+    struct Case {
+        GpuMeasures measures;
+        bool measuring;
+        const char* times;
+        const char* fragments;
+    };
+    const Case cases[] = {
+        {{true, false, true, false}, true, "GPU ms: shadow 0.50 world 1.50", "Fragments (k): shadow 4 world 920"},
+        {{true, true, true, false}, true, "Finished ms: shadow 2.00 world 7.25", "Fragments (k): shadow 4 world 920"},
+        {{false, false, false, false}, true, "GPU ms: n/a", "Fragments (k): n/a"},
+        {{}, false, "GPU ms: off", "Fragments (k): off"},
+    };
+    FrameProfile frame = Frame(3, 1.5);
+    frame.passes[RP_World].counters.program_changes = 2;
+    frame.passes[RP_World].counters.texture_changes = 4;
+    frame.passes[RP_World].counters.state_changes = 9;
+    frame.passes[RP_World].gpu.finished_milliseconds = 7.25;
+    frame.passes[RP_World].gpu.fragments_shaded = 920000;
+    frame.passes[RP_Shadow].counters.draw_calls = 2;
+    frame.passes[RP_Shadow].gpu.milliseconds = 0.5;
+    frame.passes[RP_Shadow].gpu.finished_milliseconds = 2.0;
+    frame.passes[RP_Shadow].gpu.fragments_shaded = 4000;
+    frame.passes[RP_Sky].gpu.milliseconds = 0.25;  // drew nothing: left out
+    for (const Case& c : cases) {
+        const std::string expected = std::string("Render: 5 draws, 2 programs, 4 textures, 9 states\n") + c.times +
+                                     "\n" + c.fragments;
+        EXPECT_EQ(cRenderProfileSummary::Brief(frame, c.measures, c.measuring), expected);
+    }
+}
+
 }  // namespace
