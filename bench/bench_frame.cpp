@@ -17,7 +17,8 @@
 // it), the least a frame that shades each pixel once can cost.
 //
 // Run it under xvfb-run -a -s "-screen 0 1920x1080x24"; BENCH_FRAME_PLAY
-// sets the frames timed per choice (default 120).
+// sets the frames timed per choice (default 120). A smoke run plays a few
+// frames of the best and the cheapest choice only.
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +36,7 @@
 #include "app/GraphicsOptions.h"
 #include "app/cApplication.h"
 #include "app/cLaunchOptions.h"
+#include "bench/BenchSmoke.h"
 #include "engine/platform/cInputScript.h"
 #include "engine/render/cRenderProfile.h"
 #include "engine/render/cRenderProfileRecorder.h"
@@ -77,12 +79,15 @@ using Game::eGraphicsQuality;
 constexpr unsigned kSkipStoryFrame = 40;
 constexpr unsigned kWarmFrames = 80;
 constexpr unsigned kProfiledFrames = 30;
+// A smoke run's timed frames (bench/BenchSmoke.h): enough to pass every path once.
+constexpr unsigned kSmokeTimedFrames = 4;
 constexpr unsigned kFloorFrames = 8;
 constexpr int kEscapeKey = 0x1B;
 constexpr const char* kFloorMaterial = "StandardMat";
 constexpr const char* kFloorTextures = "TileGrassTS";
 
 unsigned TimedFrames() {
+    if (Bench::SmokeRun()) return kSmokeTimedFrames;
     const char* text = std::getenv("BENCH_FRAME_PLAY");
     const int frames = text != nullptr ? std::atoi(text) : 0;
     return frames > 0 ? static_cast<unsigned>(frames) : 120u;
@@ -324,26 +329,28 @@ void BM_MainMenuCloseUp(benchmark::State& state) {
     state.counters["worst_ms"] = Percentile(frame_ms, 1.0);
 }
 
-BENCHMARK(BM_MainMenuCloseUp)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, High100, eGraphicsQuality::High, 100)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, High75, eGraphicsQuality::High, 75)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, High50, eGraphicsQuality::High, 50)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Medium100, eGraphicsQuality::Medium, 100)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Medium75, eGraphicsQuality::Medium, 75)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Medium50, eGraphicsQuality::Medium, 50)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Low100, eGraphicsQuality::Low, 100)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Low75, eGraphicsQuality::Low, 75)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_Level0Frame, Low50, eGraphicsQuality::Low, 50)
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+void Register() {
+    benchmark::RegisterBenchmark("BM_MainMenuCloseUp", BM_MainMenuCloseUp)
+        ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+    for (eGraphicsQuality quality : {eGraphicsQuality::High, eGraphicsQuality::Medium, eGraphicsQuality::Low}) {
+        for (int scale : {100, 75, 50}) {
+            // A smoke run plays the best and the cheapest choice, every path once.
+            const bool extreme = (quality == eGraphicsQuality::High && scale == 100) ||
+                                 (quality == eGraphicsQuality::Low && scale == 50);
+            if (Bench::SmokeRun() && !extreme) continue;
+            const std::string name = std::string("BM_Level0Frame/") + Game::QualityName(quality) + std::to_string(scale);
+            benchmark::RegisterBenchmark(name.c_str(), BM_Level0Frame, quality, scale)
+                ->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+        }
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Register();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
