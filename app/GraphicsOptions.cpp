@@ -60,7 +60,8 @@ void ApplyGraphics(const GraphicsChoice& choice) {
         scene->SetShadowQuality(parameters.shadow_map_size, parameters.shadow_filter);
         scene->SetRenderScale(static_cast<float>(ClampRenderScale(choice.render_scale)) * kPercent);
     }
-    Engine::cParticleManager::Instance().SetDensity(parameters.particle_density);
+    // Made by the app with the renderer; a choice made without one (a test) makes none.
+    if (Engine::cParticleManager::Exists()) Engine::cParticleManager::Instance().SetDensity(parameters.particle_density);
 }
 
 }  // namespace Game

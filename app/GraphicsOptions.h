@@ -57,7 +57,8 @@ std::string Describe(const GraphicsChoice& choice);
 const std::vector<LadderRung>& GraphicsLadder();
 
 // The scene renderer's shadow maps, shadow filter and render scale and the
-// particle systems' density, as the choice asks. Nothing without a scene renderer.
+// particle systems' density, as the choice asks; nothing for what does not
+// exist (the scene renderer, the particle manager).
 void ApplyGraphics(const GraphicsChoice& choice);
 
 }  // namespace Game
