@@ -19,30 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cLog.h"
-#include "engine/entity/cSceneManager.h"
-#include "engine/particles/cParticleManager.h"
-#include "engine/physics/BoxOperations.h"
-#include "engine/physics/cCollisionAABB.h"
-#include "engine/physics/cCollisionManager.h"
-#include "engine/physics/cPhysicsWorld.h"
-#include "engine/physics/ePhysicsFlags.h"
-#include "engine/render/cRenderSystem.h"
-#include "engine/render/gl/DeviceLayer.h"
-#include "engine/render/scene/SceneRendererAccess.h"
-#include "engine/render/scene/cSceneRenderer.h"
-#include "engine/resource/cAnimationRegistry.h"
-#include "engine/resource/cResourceSystem.h"
-#include "game/data/cEnemyStatsTable.h"
-#include "game/data/cModelCatalogue.h"
+#include "bench/HeadlessPlay.h"
 #include "game/entities/enemies/cDumbEnemy.h"
-#include "game/entities/cGameFactory.h"
-#include "game/entities/effects/cGlobalEffects.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "tests/support/Md2FileWriter.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/alloc/AllocationCounter.h"
 #include "tests/support/GameFolder.h"
 
 namespace {
@@ -62,35 +44,12 @@ const char* const kPrefabs = R"(<Prefabs>
 </Prefabs>
 )";
 
-// A body for the kid or the stroke, which stand outside the scene.
-Engine::iPhysicsCmp* Body(const std::string& tag, Engine::cEntity& owner, const Engine::Vector3& at) {
-    owner.position = at;
-    auto* box = new Engine::cCollisionAABB();
-    Engine::SetHalfExtents(*box, {0.5f, 0.5f, 0.5f});
-    box->UpdatePosition(owner.position);
-    Engine::iPhysicsCmp* body = Engine::cPhysicsWorld::Instance().CreateObject(tag, box, tag, &owner.position);
-    body->SetOwner(&owner);
-    body->SetFlag(Engine::ePhysicsFlags::NoResponse, true);
-    return body;
-}
-
 // The services of a headless play state, a kid far away, the stroke, and the crowd.
 class Crowd {
 public:
     Crowd() {
-        Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null);
-        Engine::cRenderSystem& render = Engine::cRenderSystem::Instance();
-        Engine::DisplayMode mode;
-        mode.windowWidth = 640;
-        mode.windowHeight = 480;
-        Engine::CreateSceneRenderer(*render.Renderer(), mode);
-        Engine::cParticleManager& particles = Engine::cParticleManager::Instance();
-        particles.SetDevice(render.Renderer(), render.BufferManager());
-        particles.Start();
-        Game::cGlobalEffects::Instance().Create();
-        Game::cGameFactory::Instance().Register();
+        Bench::StartHeadlessPlay();
         LoadData();
-        Engine::cPhysicsWorld::Instance().Reset({0.0f, -10.0f, 0.0f});
         Engine::cCollisionManager& collisions = Engine::cCollisionManager::Instance();
         for (const char* group : {"Enemy", "Kid", "Stroke"}) {
             collisions.GetGroup(group, Engine::eCollisionGroupKind::Singular);
@@ -98,27 +57,12 @@ public:
         collisions.AddGroupPair("Enemy", "Kid");
         collisions.AddGroupPair("Enemy", "Stroke");
         kid.health = 1.0f;
-        kid.physics = Body("Kid", kid, {0.0f, 0.0f, 10000.0f});
-        stroke.physics = Body("Stroke", stroke, {0.0f, 0.5f, -50.0f});
+        kid.physics = Bench::OutsideBody("Kid", kid, {0.0f, 0.0f, 10000.0f});
+        stroke.physics = Bench::OutsideBody("Stroke", stroke, {0.0f, 0.5f, -50.0f});
         Populate();
     }
 
-    ~Crowd() {
-        Game::cGameFactory::Instance().Shutdown();
-        Game::cGameFactory::Destroy();
-        Game::cGlobalEffects::Destroy();
-        Engine::cParticleManager::Destroy();
-        Engine::cSceneManager::Destroy();
-        Engine::cCollisionManager::Destroy();
-        Engine::cPhysicsWorld::Destroy();
-        Engine::DestroySceneRenderer();
-        Engine::cAnimationRegistry::Destroy();
-        Engine::cResourceSystem::Destroy();
-        Engine::cRenderSystem::Destroy();
-        Game::cEnemyStatsTable::Destroy();
-        Game::cModelCatalogue::Destroy();
-        Engine::cLog::Destroy();
-    }
+    ~Crowd() { Bench::StopHeadlessPlay(); }
 
     // The stroke cuts through the next ghost, then the whole step runs.
     void Step() {
@@ -128,11 +72,7 @@ public:
         stroke.position = target->position;
         stroke.physics->GetShape()->UpdatePosition(stroke.position);
         stroke.physics->SetVelocity({kSlashSpeed, 0.0f, 0.0f});
-        Game::cGameFactory::Instance().FlushDeletions();
-        Engine::cSceneManager::Instance().Update(kFrame);
-        Engine::cPhysicsWorld::Instance().Update(kFrame);
-        Engine::cAnimationRegistry::Instance().UpdateAnimations(kFrame);
-        Engine::cParticleManager::Instance().Update(kFrame);
+        Bench::GameplayStep(kFrame);
     }
 
     std::int32_t Hits() const { return stroke.hits; }
@@ -165,15 +105,7 @@ private:
             ghost->stroke = &stroke;
             ghosts.push_back(ghost);
         }
-        // Rise, then a few seconds of chasing and slashing so every pool, list and ring is warm.
-        for (int i = 0; i < 240; ++i) Step();
-        // One step with the stroke touching every ghost at once sizes the collision
-        // pass's contact lists for the worst frame the run can bring.
-        Engine::cCollisionAABB* reach = Engine::cCollisionAABB::Of(stroke.physics->GetShape());
-        Engine::SetHalfExtents(*reach, {1000.0f, 1000.0f, 1000.0f});
-        Step();
-        Engine::SetHalfExtents(*reach, {0.5f, 0.5f, 0.5f});
-        for (int i = 0; i < 60; ++i) Step();
+        Bench::WarmUp([this] { Step(); }, *stroke.physics, 240, 60);
     }
 
     // A folder of its own that sees the shipped GameData, wherever the benchmark is started.
@@ -187,14 +119,7 @@ private:
 
 void BM_GameplayStep(benchmark::State& state) {
     Crowd crowd;
-    const std::int32_t hits_before = crowd.Hits();
-    const std::size_t before = TestSupport::AllocationCount();
-    for (auto _ : state) crowd.Step();
-    const std::size_t allocations = TestSupport::AllocationCount() - before;
-    state.counters["allocs_per_step"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-    state.counters["hits_per_step"] =
-        benchmark::Counter(static_cast<double>(crowd.Hits() - hits_before) / static_cast<double>(state.iterations()));
+    Bench::MeasureSteps(state, crowd);
 }
 
 BENCHMARK(BM_GameplayStep)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,9 @@ bool cModelAnimationSet::Play(const std::string& name) {
     last = entry->second.last;
     time = 0.0f;
     frame = first;
-    flags &= ~AF_FrameAdvanced;
+    // A new start plays even after an animation that has finished: a kept
+    // finished bit would freeze every later animation of the model.
+    flags &= ~(AF_FrameAdvanced | AF_Finished);
     return true;
 }
 

@@ -46,7 +46,8 @@ public:
     void DetachModel();
     // Adds an animation (a name already present keeps its range); the only entry is played at once.
     void AddAnimation(const std::string& name, uint32_t first, uint32_t last);
-    // Starts the named animation from its first frame; false, changing nothing, for an unknown name.
+    // Starts the named animation from its first frame, not finished (also after
+    // an animation that had finished); false, changing nothing, for an unknown name.
     bool Play(const std::string& name);
     // Advances time and frame by dt seconds.
     void Update(float dt);

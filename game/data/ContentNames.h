@@ -42,6 +42,8 @@ inline constexpr sPrefabName kPrefabNames[] = {
     {"HealingLampPost", 22},
     {"TeleportEnemy", 21},
     {"WitchEnemy", 24},
+    {"WitchEnemy2", 25},
+    {"WitchEnemy3", 26},
     {"NormalWall", 37},
     {"SpikeTrap", 47},
     {"StaticSpikeTrap", 50},
@@ -76,6 +78,7 @@ inline constexpr std::string_view kGhostWalk = "GhostWalk";
 inline constexpr std::string_view kGhostOnHit = "GhostOnHit";
 inline constexpr std::string_view kGhostDeath = "GhostDeath";
 inline constexpr std::string_view kMagicianWalk = "MagicianWalk";
+inline constexpr std::string_view kDragRoll = "DragRoll";
 inline constexpr std::string_view kJackScare = "MukScareKid";
 inline constexpr std::string_view kJackDeath = "MukOnDeath";
 inline constexpr std::string_view kWitchWalk = "JackWalk";
@@ -93,7 +96,9 @@ inline constexpr std::string_view kSpikeLowering = "SpikeGDown";
 inline constexpr std::string_view kKidAnimations[] = {kMirelIdle, kMirelWalk, kMirelDeath, kMirelFloat};
 inline constexpr std::string_view kFairyAnimations[] = {kFairyFlutter};
 inline constexpr std::string_view kGhostAnimations[] = {kGhostWalk, kGhostOnHit, kGhostDeath};
-inline constexpr std::string_view kMagicianAnimations[] = {kMagicianWalk};
+// The teleporter and the drag enemy die as ghosts do, with "GhostDeath" of their own.
+inline constexpr std::string_view kMagicianAnimations[] = {kMagicianWalk, kGhostDeath};
+inline constexpr std::string_view kDragAnimations[] = {kDragRoll, kGhostDeath};
 inline constexpr std::string_view kJackAnimations[] = {kJackScare, kJackDeath};
 inline constexpr std::string_view kWitchAnimations[] = {kWitchWalk, kWitchGrabStart, kWitchHolding, kWitchRelease};
 inline constexpr std::string_view kBossAnimations[] = {kBossBody, kBossDie};
@@ -107,10 +112,10 @@ struct sPlayedAnimations {
 };
 
 inline constexpr sPlayedAnimations kPlayedAnimations[] = {
-    {3, kKidAnimations},        {8, kFairyAnimations},  {13, kGhostAnimations},  {14, kGhostAnimations},
-    {15, kGhostAnimations},     {21, kMagicianAnimations}, {23, kJackAnimations}, {24, kWitchAnimations},
-    {51, kBossAnimations},      {52, kHammerAnimations}, {54, kHammerAnimations}, {47, kSpikeAnimations},
-    {50, kSpikeAnimations},
+    {3, kKidAnimations},        {8, kFairyAnimations},     {13, kGhostAnimations},  {14, kGhostAnimations},
+    {15, kGhostAnimations},     {21, kMagicianAnimations}, {23, kJackAnimations},   {24, kWitchAnimations},
+    {25, kWitchAnimations},     {26, kWitchAnimations},    {51, kBossAnimations},   {52, kHammerAnimations},
+    {54, kHammerAnimations},    {47, kSpikeAnimations},    {50, kSpikeAnimations},    {29, kDragAnimations},
 };
 
 // ---- Resources named outright ------------------------------------------------

@@ -13,9 +13,22 @@
 #include "game/entities/items/cDestructables.h"
 #include "game/entities/cameras/cDevCamera.h"
 #include "game/entities/items/cDoor.h"
+#include "game/entities/enemies/cBombEnemy.h"
+#include "game/entities/enemies/cBossEnemy.h"
+#include "game/entities/enemies/cHealthIcon.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
+#include "game/entities/enemies/cChaserEnemy.h"
+#include "game/entities/enemies/cDragEnemy.h"
 #include "game/entities/enemies/cDumbEnemy.h"
 #include "game/entities/enemies/cDumbEnemyFast.h"
 #include "game/entities/enemies/cDumbEnemyHP.h"
+#include "game/entities/enemies/cHoverEnemy.h"
+#include "game/entities/enemies/cJackInBox.h"
+#include "game/entities/enemies/cShieldEnemy.h"
+#include "game/entities/enemies/cTeleportEnemy.h"
+#include "game/entities/enemies/cWitchEnemy.h"
+#include "game/entities/enemies/cWitchEnemy2.h"
+#include "game/entities/enemies/cWitchEnemy3.h"
 #include "game/entities/items/cFence.h"
 #include "game/entities/markers/cFogTriggerOff.h"
 #include "game/entities/markers/cFogTriggerOn.h"
@@ -35,6 +48,12 @@
 #include "game/entities/enemies/cTimeSpawnEnemy.h"
 #include "game/entities/items/cUndestructable.h"
 #include "game/entities/markers/cWinPoint.h"
+#include "game/entities/traps/cArrowTrap.h"
+#include "game/entities/traps/cProjectile.h"
+#include "game/entities/traps/cSpikeTrap.h"
+#include "game/entities/traps/cStaticSpike.h"
+#include "game/entities/traps/cTrapBasic.h"
+#include "game/entities/traps/cTrapSlow.h"
 
 namespace Game {
 
@@ -58,6 +77,16 @@ bool cGameFactory::Register() {
     ok = RegisterType<cDumbEnemy>(GAME_ENT_TYPES::DUMB_ENEMY) && ok;
     ok = RegisterType<cDumbEnemyHP>(GAME_ENT_TYPES::DUMB_ENEMY_HP) && ok;
     ok = RegisterType<cDumbEnemyFast>(GAME_ENT_TYPES::DUMB_ENEMY_FAST) && ok;
+    ok = RegisterType<cShieldEnemy>(GAME_ENT_TYPES::SHIELD_ENEMY) && ok;
+    ok = RegisterType<cBombEnemy>(GAME_ENT_TYPES::BOMB_ENEMY) && ok;
+    ok = RegisterType<cTeleportEnemy>(GAME_ENT_TYPES::TELEPORT_ENEMY) && ok;
+    ok = RegisterType<cJackInBox>(GAME_ENT_TYPES::JACK_IN_BOX) && ok;
+    ok = RegisterType<cWitchEnemy>(GAME_ENT_TYPES::WITCH_ENEMY) && ok;
+    ok = RegisterType<cWitchEnemy2>(GAME_ENT_TYPES::WITCH_ENEMY2) && ok;
+    ok = RegisterType<cWitchEnemy3>(GAME_ENT_TYPES::WITCH_ENEMY3) && ok;
+    ok = RegisterType<cChaserEnemy>(GAME_ENT_TYPES::CHASER_ENEMY) && ok;
+    ok = RegisterType<cHoverEnemy>(GAME_ENT_TYPES::HOVER_ENEMY) && ok;
+    ok = RegisterType<cDragEnemy>(GAME_ENT_TYPES::DRAG_ENEMY) && ok;
     ok = RegisterType<cSpawnEnemy>(GAME_ENT_TYPES::SPAWN_ENEMY) && ok;
     ok = RegisterType<cTimeSpawnEnemy>(GAME_ENT_TYPES::TIME_SPAWN_ENEMY) && ok;
     ok = RegisterType<cGameCamera>(GAME_ENT_TYPES::GAME_CAMERA) && ok;
@@ -78,6 +107,15 @@ bool cGameFactory::Register() {
     ok = RegisterType<cFence>(GAME_ENT_TYPES::FENCE) && ok;
     ok = RegisterType<cDestructables>(GAME_ENT_TYPES::DESTRUCTABLES) && ok;
     ok = RegisterType<cUndestructable>(GAME_ENT_TYPES::UNDESTRUCTABLE) && ok;
+    ok = RegisterType<cTrapBasic>(GAME_ENT_TYPES::TRAP_BASIC) && ok;
+    ok = RegisterType<cTrapSlow>(GAME_ENT_TYPES::TRAP_SLOW) && ok;
+    ok = RegisterType<cProjectile>(GAME_ENT_TYPES::PROJECTILE) && ok;
+    ok = RegisterType<cSpikeTrap>(GAME_ENT_TYPES::SPIKE_TRAP) && ok;
+    ok = RegisterType<cStaticSpike>(GAME_ENT_TYPES::STATIC_SPIKE) && ok;
+    ok = RegisterType<cArrowTrap>(GAME_ENT_TYPES::ARROW_TRAP) && ok;
+    ok = RegisterType<cBossEnemy>(GAME_ENT_TYPES::BOSS_ENEMY) && ok;
+    ok = RegisterType<cWeaponEnemy>(GAME_ENT_TYPES::WEAPON_ENEMY) && ok;
+    ok = RegisterType<cHealthIcon>(GAME_ENT_TYPES::HEALTH_ICON) && ok;
     return ok;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/particles/cParticleManager.h"
 #include "engine/physics/cCollisionManager.h"
 #include "engine/physics/cPhysicsWorld.h"
+#include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cKeyboardState.h"
 #include "engine/render/scene/LightRecord.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cLightGfxCmp.h"
@@ -28,6 +30,7 @@
 #include "game/entities/cGameFactory.h"
 #include "game/entities/scenery/cGroundPlane.h"
 #include "game/entities/kid/cKid.h"
+#include "game/entities/kid/cStroke.h"
 #include "game/states/PlayCollisions.h"
 #include "game/states/SceneLighting.h"
 
@@ -94,6 +97,7 @@ void cGameState_Sandbox2::Exit() {
     }
     Engine::cParticleManager::Instance().Clear();
     cGlobalEffects::Instance().Forget();
+    parade.Forget();
     cGameFactory::Instance().ReleaseAll();
     kid = nullptr;
     followed = nullptr;
@@ -115,6 +119,7 @@ void cGameState_Sandbox2::Update(float dt) {
     if (scene == nullptr) return;
     FitCameraToPicture();
     HoldKidForCamera();
+    ShowNextEnemy();
     cGameFactory::Instance().FlushDeletions();
     Engine::cSceneManager::Instance().Update(dt);
     Engine::cPhysicsWorld::Instance().Update(dt);
@@ -228,6 +233,12 @@ void cGameState_Sandbox2::LogWin() {
     char line[96];
     std::snprintf(line, sizeof line, "Render test scene: the kid wins after %.3f s", static_cast<double>(play_time));
     Engine::LogEngine(line);
+}
+
+void cGameState_Sandbox2::ShowNextEnemy() {
+    if (kid == nullptr || !Engine::cKeyboardState::Instance().WasPressed(Engine::kVK_N)) return;
+    if (!parade.Next(*kid, dynamic_cast<cStroke*>(cLevelManager::Instance().stroke))) return;
+    Engine::LogEngine("Render test scene: the enemy parade shows type " + std::to_string(parade.Shown()));
 }
 
 void cGameState_Sandbox2::StandUpAfterDeath(float dt) {

@@ -15,7 +15,9 @@
 // all seen through the game camera from far above; while the camera plays a
 // trigger's cinematic shot the kid is held. Effects run on it: sparks of the
 // aura rise in the middle of the garden and a light rain falls round the
-// kid. A dead kid stands up again at her start after a few seconds. Leaving
+// kid. N brings the special enemies before the kid one kind at a time
+// (cEnemyParade), each kind leaving as the next comes, so that each can be
+// met and pictured. A dead kid stands up again at her start after a few seconds. Leaving
 // logs where the kid stands, so scripted runs can check a walk, and, to the
 // bit for replays, where she, the stroke and every enemy left ends; the
 // moment she reaches the win point is logged too.
@@ -26,6 +28,7 @@
 
 #include "engine/core/Vector3.h"
 #include "game/states/cBasicGameState.h"
+#include "game/states/cEnemyParade.h"
 
 namespace Engine {
 class iBaseEntity;
@@ -49,6 +52,7 @@ public:
 
     // The level's kid, or null when the garden has none (tests look at her).
     cKid* Kid() const { return kid; }
+    const cEnemyParade& Parade() const { return parade; }
 
 private:
     void LoadGarden();
@@ -60,6 +64,8 @@ private:
     void LogExactEnds() const;
     void LogWin();
     void StandUpAfterDeath(float dt);
+    // N: the next kind of the enemy parade.
+    void ShowNextEnemy();
     void StartEffects();
     void RunEffects(float dt);
 
@@ -75,6 +81,7 @@ private:
     Engine::cLightGfxCmp* moon = nullptr;
     cGameCamera* camera = nullptr;
     float aura_carry = 0.0f;
+    cEnemyParade parade;
 };
 
 }  // namespace Game

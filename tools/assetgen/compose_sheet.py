@@ -54,7 +54,7 @@ def main(labels_json, textures_dir, out_png):
     height = 40 + grid(len(labels), MODEL, COLUMNS) + 40 + grid(len(textures), THUMB, thumb_columns)
     sheet = Image.new("RGB", (width, height), BACKGROUND)
     draw = ImageDraw.Draw(sheet)
-    draw.text((GAP, 14), "Models (GameData/Models/), first pose, each framed to fit", fill=INK)
+    draw.text((GAP, 14), "Models (GameData/Models/), first pose (the jack sprung), each framed to fit", fill=INK)
     y0 = 40
     for i, label in enumerate(labels):
         x = GAP + (i % COLUMNS) * (MODEL + GAP)

@@ -3,8 +3,9 @@ contact sheet.
 
 Run headless:  blender -b --python contact_sheet.py -- MODELS TEXTURES OUT_DIR OUT_LABELS [GROUP ...]
 Each MD2 is read back with our own reader and shown in the first frame of its
-first animation (the pose the engine shows first); the .X props are read back
-the same way.  Each picture frames its model, so the label gives its height.
+first animation (the pose the engine shows first), or at the last frame of the
+animation manifest.SHEET_POSES names for it; the .X props are read back the
+same way.  Each picture frames its model, so the label gives its height.
 Cycles on the CPU, no denoiser, fixed seed: the same pictures every run.
 """
 
@@ -102,7 +103,14 @@ def mesh_object(name, positions, faces, uvs, mat):
     return obj
 
 
-def md2_figure(path, mat):
+def sheet_frame(frames, animation):
+    """The positions of the frame to show: the first, or the last of the named animation."""
+    if animation is None:
+        return frames[0][1]
+    return [frame for frame in frames if frame[0].rstrip("0123456789") == animation][-1][1]
+
+
+def md2_figure(path, mat, animation=None):
     with open(path, "rb") as f:
         model = md2_writer.decode(f.read())
     w, h = model["skin_size"]
@@ -110,7 +118,7 @@ def md2_figure(path, mat):
     for verts, sts in model["triangles"]:
         faces.append(verts)
         uvs.append([(model["texcoords"][s][0] / w, 1.0 - model["texcoords"][s][1] / h) for s in sts])
-    return mesh_object(os.path.basename(path), model["frames"][0][1], faces, uvs, mat)
+    return mesh_object(os.path.basename(path), sheet_frame(model["frames"], animation), faces, uvs, mat)
 
 
 def x_figure(path, mat):
@@ -210,7 +218,10 @@ def render_model(entry, models_dir, textures_dir, out_png):
     stage(scene)
     mat = material(textures_dir, manifest.texture_file(entry))
     path = os.path.join(models_dir, entry.file)
-    figure = md2_figure(path, mat) if entry.file.endswith(".md2") else x_figure(path, mat)
+    if entry.file.endswith(".md2"):
+        figure = md2_figure(path, mat, manifest.SHEET_POSES.get(entry.name))
+    else:
+        figure = x_figure(path, mat)
     figure.rotation_euler = (0, 0, math.radians(20))
     bpy.context.view_layer.update()
     _texture, glow = GLOW.get(manifest.texture_file(entry), (None, {}))

@@ -39,7 +39,12 @@ def x(name, group, stem, prefabs=(), material="StandardMat", budget=PROP_TRIANGL
 
 
 GHOST_ANIMATIONS = ["GhostWalk", "GhostOnHit", "GhostDeath"]
+
+# Models the contact sheet shows at the last frame of one of their animations
+# instead of their first frame: the jack-in-the-box with its head sprung out.
+SHEET_POSES = {"jack": "MukScareKid"}
 HAMMER_ANIMATIONS = ["BossHammerAni"]
+WITCH_ANIMATIONS = ["JackWalk", "JackClkNHolSt", "JackHolding", "JackRelHolding"]
 
 MODELS = [
     # ---- the kid and the stroke ----
@@ -52,12 +57,13 @@ MODELS = [
     md2("doll", "characters", "Doll", ["DollEnemy"], ["DollWalk"]),
     # The power-up stands in the game as the bomb's model.
     md2("bomb", "characters", "Bomb", ["BombEnemy"], ["BombWalk"]),
-    md2("magician", "characters", "Magician", ["TeleportEnemy"], ["MagicianWalk"]),
+    md2("magician", "characters", "Magician", ["TeleportEnemy"], ["MagicianWalk", "GhostDeath"]),
     md2("jack", "characters", "Jack", ["JackInBox"], ["MukScareKid", "MukOnDeath"]),
-    md2("witch", "characters", "Witch", ["WitchEnemy"],
-        ["JackWalk", "JackClkNHolSt", "JackHolding", "JackRelHolding"]),
+    md2("witch", "characters", "Witch", ["WitchEnemy", "WitchEnemy2"], WITCH_ANIMATIONS),
+    # The third witch behaves apart, so she looks apart: the witch in other colours.
+    md2("witch3", "characters", "Witch3", ["WitchEnemy3"], WITCH_ANIMATIONS),
     md2("chaser", "characters", "Chaser", ["ChaserEnemy"], ["ChaserRun"]),
-    md2("drag", "characters", "Drag", ["DragEnemy"], ["DragRoll"]),
+    md2("drag", "characters", "Drag", ["DragEnemy"], ["DragRoll", "GhostDeath"]),
     # ---- the boss ----
     md2("boss", "props", "Boss", ["Boss"], ["BossBody", "BossDie"]),
     # The boss's two hammers and the ring of health icons around it play the same swing.

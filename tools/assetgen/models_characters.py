@@ -376,6 +376,7 @@ BUILDERS = {
     "magician": (enemies.build_magician, enemies.MAGICIAN_ANIMATIONS),
     "jack": (enemies.build_jack, enemies.JACK_ANIMATIONS),
     "witch": (enemies.build_witch, enemies.WITCH_ANIMATIONS),
+    "witch3": (lambda: enemies.build_witch("witch3"), enemies.WITCH_ANIMATIONS),
     "chaser": (enemies.build_chaser, enemies.CHASER_ANIMATIONS),
     "drag": (enemies.build_drag, enemies.DRAG_ANIMATIONS),
 }

@@ -215,7 +215,21 @@ def magician_walk(p):
     }
 
 
-MAGICIAN_ANIMATIONS = [("MagicianWalk", 30, magician_walk, True)]
+def magician_death(t):
+    """Struck down: the sheet stretches up and topples, the hat flies off, the hands fling out.
+    The game plays it as a ghost's death ("GhostDeath")."""
+    s = ease_out(t)
+    return {
+        "MagicianRoot": {"offset": (0, 0, 0.1 + 0.3 * s), "rotation": (0, 0, 90 * s)},
+        "MagicianBody": {"keys": {"Trail": 0.6 * (1 - s)}},
+        "MagicianCape": {"keys": {"Billow": s}},
+        "MagicianHead": {"offset": (0, 0, 0.35 * s), "rotation": (0, -30 * s, 0)},
+        "MagicianArmL": {"rotation": (-100 * s, 0, 0)},
+        "MagicianArmR": {"rotation": (100 * s, 0, 0)},
+    }
+
+
+MAGICIAN_ANIMATIONS = [("MagicianWalk", 30, magician_walk, True), ("GhostDeath", 15, magician_death, False)]
 
 
 # ---- the jack-in-the-box ------------------------------------------------------
@@ -232,10 +246,22 @@ def build_jack():
     box = part("JackBox", "jack", [
         ("cube", (1.0,), T((0, 0, BOX_TOP / 2), (0.58, 0.58, BOX_TOP)), "box"),
     ], parent=root, shape=soft_box(0.035))
+    # Gold trim along the box's upright edges and round its foot, so it reads as a toy, not a crate.
+    trim = part("JackTrim", "jack", [
+        limb((0.29 * sx, 0.29 * sy, 0.0), (0.29 * sx, 0.29 * sy, BOX_TOP), 0.03, 0.03, "trim", segments=6)
+        for sx, sy in ((1, 1), (1, -1), (-1, 1), (-1, -1))
+    ] + [
+        ("cube", (1.0,), T((0, 0, 0.03), (0.64, 0.64, 0.06)), "trim"),
+        # A painted star on the front and the sides.
+        disc((0.295, 0, BOX_TOP / 2), 0.13, 0.012, "star", (0, 90, 0), segments=5),
+        disc((0, -0.295, BOX_TOP / 2), 0.13, 0.012, "star", (90, 0, 0), segments=5),
+    ], parent=root)
+    # A crank big enough to see from above: an arm out of the side, a handle and a red knob.
     crank = part("JackCrank", "jack", [
-        limb((0, 0.29, 0.32), (0, 0.38, 0.32), 0.03, 0.03, "metal", segments=6),
-        limb((0, 0.38, 0.32), (0, 0.38, 0.16), 0.025, 0.025, "metal", segments=6),
-        blob((0, 0.42, 0.16), 0.05, "knob", (1, 1, 1)),
+        limb((0, 0.29, 0.32), (0, 0.44, 0.32), 0.04, 0.04, "metal", segments=6),
+        limb((0, 0.44, 0.32), (0, 0.44, 0.08), 0.035, 0.035, "metal", segments=6),
+        limb((0, 0.44, 0.08), (0, 0.56, 0.08), 0.035, 0.035, "metal", segments=6),
+        blob((0, 0.6, 0.08), 0.075, "knob", (1, 1, 1)),
     ], pivot=(0, 0.36, 0.32), parent=root)
     lid = part("JackLid", "jack", [
         ("cube", (1.0,), T((0, 0, BOX_TOP + 0.025), (0.62, 0.62, 0.05)), "lid"),
@@ -261,7 +287,7 @@ def build_jack():
         blob((-0.02, 0.32, neck + 0.56), 0.045, "bell", segments=6, rings=4),
         blob((-0.02, -0.32, neck + 0.56), 0.045, "bell", segments=6, rings=4),
     ], pivot=(0, 0, neck), parent=root)
-    return root, [box, crank, lid, spring, head]
+    return root, [box, trim, crank, lid, spring, head]
 
 
 def jack_pose(out, wobble=0.0, droop=0.0, lid=0.0, sway=0.0):
@@ -311,10 +337,12 @@ def jack_death(t):
     return jack_pose(out, droop=70 * limp, lid=lid, sway=8 * limp)
 
 
-JACK_ANIMATIONS = [
+# Built 1.4 times bigger through its root: a toy box the size of a ghost reads at the game camera's distance.
+JACK_SCALE = 1.4
+JACK_ANIMATIONS = scaled_animations([
     ("MukScareKid", 30, jack_scare, False),
     ("MukOnDeath", 20, jack_death, False),
-]
+], "JackRoot", JACK_SCALE)
 
 
 # ---- the witch ---------------------------------------------------------------
@@ -330,21 +358,25 @@ def witch_robe_shape(bm):
             v.co.x = x - 0.12 * low
 
 
-def build_witch():
+def build_witch(texture="witch"):
     root = rig.make_root("WitchRoot")
     part = rig.make_part
-    body = part("WitchBody", "witch", [
+    body = part("WitchBody", texture, [
         ("cone", (12, 0.34, 0.13, 0.9), T((0.05, 0, 0.55), rotation=(0, 14, 0)), "robe"),
+        # The hem glows pale, a rim that keeps her outline on the night ground; it frays with the robe.
+        ("cone", (12, 0.36, 0.33, 0.13), T((-0.044, 0, 0.172), rotation=(0, 14, 0)), "hem"),
         blob((-0.06, 0, 0.88), 0.18, "robe", (1, 1.3, 0.9), segments=10),
     ], pivot=(0, 0, 0.4), parent=root, shape=witch_robe_shape)
-    head = part("WitchHead", "witch", [
+    head = part("WitchHead", texture, [
         ("sphere", (12, 8, 0.17), T((0.24, 0, 1.02)), "skin"),
         limb((0.38, 0, 1.0), (0.52, 0, 0.93), 0.045, 0.008, "skin", segments=6),
         blob((0.37, 0.07, 1.06), 0.045, "eye", (0.6, 1, 0.8), (-15, 0, 0), segments=6, rings=4),
         blob((0.37, -0.07, 1.06), 0.045, "eye", (0.6, 1, 0.8), (15, 0, 0), segments=6, rings=4),
         blob((0.12, 0, 0.96), 0.16, "hair", (0.8, 1.25, 1.2), segments=10),
-        # The pointy hat, pushed back off the face, its tip bent further back.
+        # The pointy hat, pushed back off the face, its tip bent further back; a pale rim
+        # just under its brim outlines her from above.
         disc((0.17, 0, 1.17), 0.29, 0.03, "hat", (0, -14, 0), segments=14),
+        disc((0.17, 0, 1.155), 0.33, 0.02, "hem", (0, -14, 0), segments=14),
         ("cone", (12, 0.17, 0.17, 0.07), T((0.16, 0, 1.21), rotation=(0, -14, 0)), "band"),
         limb((0.16, 0, 1.19), (0.06, 0, 1.55), 0.16, 0.07, "hat"),
         limb((0.06, 0, 1.55), (-0.14, 0, 1.66), 0.07, 0.008, "hat", segments=6),
@@ -352,7 +384,7 @@ def build_witch():
     arms = []
     for side, sign in (("L", 1), ("R", -1)):
         hand = (0.42, 0.3 * sign, 0.6)
-        arms.append(part("WitchArm" + side, "witch", [
+        arms.append(part("WitchArm" + side, texture, [
             limb((0.05, 0.2 * sign, 0.9), (0.3, 0.28 * sign, 0.66), 0.08, 0.06, "robe"),
             blob(hand, 0.06, "skin", (1.3, 0.9, 0.6)),
             # Long, knobbly fingers.
@@ -444,6 +476,10 @@ def build_chaser():
     part = rig.make_part
     body = part("ChaserBody", "chaser", [
         ("cone", (14, 0.46, 0.2, 1.3), T((0, 0, 0.85)), "robe"),
+        # Pale rims that keep the shadow's outline on the night ground: the hem (torn with the
+        # shroud) and a cowl round the shoulders, the part the camera sees from above.
+        ("cone", (14, 0.48, 0.44, 0.15), T((0, 0, 0.275)), "rim"),
+        blob((0, 0, 1.46), 0.33, "rim", (0.85, 1.5, 0.35), segments=14),
         blob((0, 0, 1.48), 0.3, "robe", (0.8, 1.45, 0.55), segments=12),
     ], parent=root, shape=chaser_robe_shape)
     add_keys(body, [("Trail", chaser_trail)])
@@ -542,4 +578,15 @@ def drag_roll(p):
     }
 
 
-DRAG_ANIMATIONS = [("DragRoll", 20, drag_roll, True)]
+def drag_death(t):
+    """Crashed: the boulder shudders, bulges and settles as the ghost inside gives up.
+    The game plays it as a ghost's death ("GhostDeath")."""
+    s = ease_out(t)
+    shake = math.sin(t * 40) * 6 * (1 - t)
+    return {
+        "DragRoot": {"offset": (0, 0, 0.05 - 0.1 * s)},
+        "DragShell": {"rotation": (shake, 0, shake * 0.5), "scale": (1 + 0.15 * s, 1 + 0.15 * s, 1 - 0.2 * s)},
+    }
+
+
+DRAG_ANIMATIONS = [("DragRoll", 20, drag_roll, True), ("GhostDeath", 12, drag_death, False)]

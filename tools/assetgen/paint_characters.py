@@ -47,14 +47,19 @@ ATLASES = {
         "box": (0, 0), "metal": (1, 0), "knob": (2, 0), "lid": (3, 0),
         "spring": (4, 0), "ruff": (5, 0), "face": (6, 0), "nose": (7, 0),
         "eye": (0, 1), "mouth": (1, 1), "hair": (2, 1), "hat": (3, 1),
-        "hathalf": (4, 1), "bell": (5, 1),
+        "hathalf": (4, 1), "bell": (5, 1), "trim": (6, 1), "star": (7, 1),
     }),
     "witch": (256, 4, {
         "robe": (0, 0), "skin": (1, 0), "eye": (2, 0), "hair": (3, 0),
-        "hat": (0, 1), "band": (1, 1),
+        "hat": (0, 1), "band": (1, 1), "hem": (2, 1),
+    }),
+    "witch3": (256, 4, {
+        "robe": (0, 0), "skin": (1, 0), "eye": (2, 0), "hair": (3, 0),
+        "hat": (0, 1), "band": (1, 1), "hem": (2, 1),
     }),
     "chaser": (256, 4, {
         "robe": (0, 0), "void": (1, 0), "eye": (2, 0), "claw": (3, 0),
+        "rim": (0, 1),
     }),
     "drag": (256, 4, {
         "stone": (0, 0), "spike": (1, 0), "eye": (2, 0), "maw": (3, 0),
@@ -151,10 +156,13 @@ RECIPES = {
         "wandtip": ("gradient", "#ffffff", "#e0e0ea", 0.03),
     },
     "jack": {
-        "box": ("stripes", "#d83a4a", "#f0c040", 4, 45, 0.12),
+        # Harlequin red and gold under a blue lid, gold trim and a white star: a toy, not a crate.
+        "box": ("stripes", "#e0304a", "#ffcf40", 6, 45, 0.06),
+        "trim": ("gradient", "#fff0a0", "#d09a20", 0.08),
+        "star": ("radial", "#ffffff", "#fff2b0", 0.03),
         "metal": ("gradient", "#c0c8d8", "#5a6070", 0.12),
         "knob": ("radial", "#ff6a5a", "#c01818", 0.05),
-        "lid": ("gradient", "#34b0ac", "#1a6a70", 0.15),
+        "lid": ("gradient", "#4a8cff", "#1a3aa0", 0.12),
         "spring": ("stripes", "#d8e0ec", "#6a7484", 4, 90, 0.1),
         "ruff": ("stripes", "#fff6f2", "#e0b8d8", 4, 0, 0.1),
         "face": ("gradient", "#fffaf4", "#e8dcd8", 0.06),
@@ -166,6 +174,7 @@ RECIPES = {
         "hathalf": ("gradient", "#48d070", "#1a8a3a", 0.12),
         "bell": ("radial", "#fff0a0", "#d0a020", 0.05),
     },
+    # The witches' and the chaser's pale rims ("hem", "rim") keep their dark figures in sight at night.
     "witch": {
         "robe": ("gradient", "#3e6a5c", "#16282a", 0.22),
         "skin": ("gradient", "#cdecb4", "#8cb47c", 0.12),
@@ -173,12 +182,24 @@ RECIPES = {
         "hair": ("stripes", "#c4c4d4", "#7c7c94", 5, 90, 0.12),
         "hat": ("gradient", "#302446", "#100a1c", 0.15),
         "band": ("gradient", "#ff9a3a", "#c85010", 0.1),
+        "hem": ("gradient", "#f2fff6", "#a8f0cc", 0.05),
+    },
+    # The third witch, who opens her cloak on her own, in plum and rose instead of moss green.
+    "witch3": {
+        "robe": ("gradient", "#7a2a5e", "#260a1e", 0.22),
+        "skin": ("gradient", "#e6d2f0", "#a88cbc", 0.12),
+        "eye": ("radial", "#ffffff", "#ff4a8a", 0.03),
+        "hair": ("stripes", "#2a2030", "#0e0a14", 5, 90, 0.12),
+        "hat": ("gradient", "#4a1a3a", "#180612", 0.15),
+        "band": ("gradient", "#ffd24a", "#c89010", 0.1),
+        "hem": ("gradient", "#fff2f8", "#f0b0d4", 0.05),
     },
     "chaser": {
         "robe": ("gradient", "#4a2e6a", "#0a0612", 0.25),
         "void": ("gradient", "#0a0610", "#020104", 0.02),
         "eye": ("radial", "#ffffff", "#ff3048", 0.02),
-        "claw": ("gradient", "#6a5a7c", "#241c2e", 0.12),
+        "claw": ("gradient", "#e8e0f4", "#9a8cb0", 0.08),
+        "rim": ("gradient", "#f4eeff", "#c0aef0", 0.05),
     },
     "drag": {
         "stone": ("gradient", "#8e8aa6", "#403c56", 0.3),
@@ -200,6 +221,7 @@ GLOW = {
     "fairy": {"all": 1.0},
     "magician": {"all": 0.3},
     "witch": {"all": 0.2},
+    "witch3": {"all": 0.2},
     "bomb": {"cells": ["spark", "flare"]},
     "chaser": {"cells": ["eye"]},
     "drag": {"cells": ["eye"]},

@@ -1,11 +1,25 @@
 #include "game/entities/enemies/cBaseEnemy.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/cLog.h"
+#include "engine/physics/BoxOperations.h"
+#include "engine/physics/cCollisionAABB.h"
+#include "engine/physics/cPhysicsWorld.h"
+#include "engine/physics/ePhysicsFlags.h"
+#include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cModelGfxCmp.h"
+#include "engine/render/scene/cModelGfxCmpPool.h"
+#include "engine/resource/cMesh.h"
+#include "game/data/cEnemyStatsTable.h"
+#include "game/data/cModelCatalogue.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/effects/cGlobalEffects.h"
 #include "game/entities/kid/cKid.h"
@@ -15,16 +29,21 @@ namespace Game {
 
 namespace {
 
-// The back ease-out of the hold meter overshoots by half the usual amount.
-constexpr float kHoldOvershoot = 0.5f * 1.70158f;
+constexpr float kRadians = 0.017453292f;
+constexpr int kTurnChoices = 360;
 // The spawn mark lies just above the ground.
 constexpr float kSpawnMarkHeight = 0.1f;
 // Only the boss stands frozen on its first frame when the kid is gone.
 const char* const kBossName = "BossEnemy";
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+const std::string kBurstAnimation = "GhostDeath";
+const std::string kPossessSound = "DumbPossess";
+const std::string kBurstSound = "DumbDeath1";
+const std::string kBurstSound2 = "DumbDeath2";
 
 }  // namespace
+
+bool cBaseEnemy::StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 void cBaseEnemy::Init(const std::string& entity_name) {
     cEntity::Init(entity_name);
@@ -66,6 +85,11 @@ void cBaseEnemy::ClearEnemyFields() {
     flash_timer = 0.0f;
     touched_kid = false;
     setup_scale = {1.0f, 1.0f, 1.0f};
+    facing = {1.0f, 0.0f, 0.0f};
+    animation_shown = false;
+    death_timer = 0.0f;
+    death_started = false;
+    death_scale = {1.0f, 1.0f, 1.0f};
 }
 
 bool cBaseEnemy::KidInPlay() const {
@@ -108,10 +132,158 @@ void cBaseEnemy::ApplyHeldScale() {
     scale = setup_scale * factor;
 }
 
-float cBaseEnemy::HeldScale(float m) const {
-    const float u = m / hold_max - 1.0f;
-    const float eased = ((kHoldOvershoot + 1.0f) * u + kHoldOvershoot) * u * u + 1.0f;
+float cBaseEnemy::HeldScale(float m) const { return BackOutScale(m, hold_max, kHoldOvershoot); }
+
+float cBaseEnemy::BackOutScale(float t, float duration, float s) {
+    if (!(duration > 0.0f)) return kHeldScale;
+    const float u = t / duration - 1.0f;
+    const float eased = ((s + 1.0f) * u + s) * u * u + 1.0f;
     return kHeldScale + eased * (1.0f - kHeldScale);
+}
+
+void cBaseEnemy::Face(const Engine::Vector3& direction) {
+    const Engine::Vector3 flat = Engine::Normalise({direction.x, 0.0f, direction.z});
+    if (Engine::LengthSquared(flat) == 0.0f) return;
+    facing = flat;
+    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, std::atan2(-flat.z, flat.x));
+}
+
+bool cBaseEnemy::SetUpBody(const sEnemyNames& names, const Engine::Vector3& at, const Engine::Vector3& size) {
+    if (names.stats_name != nullptr && !cEnemyStatsTable::Instance().Find(names.stats_name)) {
+        Engine::LogError(std::string("enemy \"") + names.entity_name + "\": the enemy stats table has no \"" +
+                         names.stats_name + "\" record; it is not set up");
+        return false;
+    }
+    // The level loader has made the entity live already; others hand over a pooled one.
+    if (name.empty()) {
+        Init(names.entity_name);
+    } else {
+        name = names.entity_name;
+    }
+    position = at;
+    scale = size;
+    setup_scale = size;
+    CreateModel();
+    CreateBody(names);
+    const float turn = static_cast<float>(Engine::rnd(kTurnChoices)) * kRadians;
+    Face({std::cos(turn), 0.0f, -std::sin(turn)});
+    return true;
+}
+
+void cBaseEnemy::CreateModel() {
+    Engine::cModelGfxCmpPool* pool = Engine::GetModelPool();
+    const std::optional<sModelNames> names = cModelCatalogue::Instance().FindPrefab(GetType());
+    if (pool == nullptr || !names) return;  // no renderer or no model registered: nothing is drawn
+    Engine::cModelGfxCmp* component = pool->Take();
+    component->Initialise(names->mesh, names->texture_set, names->material, true);
+    component->transform = &world;
+    model = component;
+}
+
+void cBaseEnemy::CreateBody(const sEnemyNames& names) {
+    auto* box = new Engine::cCollisionAABB();
+    Engine::SetHalfExtents(*box, {kDefaultHalfSize, kDefaultHalfSize, kDefaultHalfSize});
+    const auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model);
+    if (shown != nullptr && !shown->Meshes().empty()) {
+        const Engine::AABB& mesh_box = shown->Meshes().front()->BoundingBox();
+        box->min = {mesh_box.min.x * scale.x, mesh_box.min.y * scale.y, mesh_box.min.z * scale.z};
+        box->max = {mesh_box.max.x * scale.x, mesh_box.max.y * scale.y, mesh_box.max.z * scale.z};
+        box->offset = Engine::BoxCentre(*box);
+    }
+    box->UpdatePosition(position);
+    physics = Engine::cPhysicsWorld::Instance().CreateObject(names.group, box, names.body_name, &position);
+    physics->SetFlag(Engine::ePhysicsFlags::NoResponse, true);
+    physics->SetRestitution(kRestitution);
+    AttachPhysics();
+}
+
+std::optional<sEnemyStats> cBaseEnemy::TakeSpawnStats(const char* stats_name) {
+    std::optional<sEnemyStats> stats = cEnemyStatsTable::Instance().Find(stats_name);
+    if (!stats) {
+        Engine::LogError("enemy \"" + name + "\": no \"" + stats_name + "\" record to spawn from; it is removed");
+        Remove();
+        return std::nullopt;
+    }
+    health = stats->health;
+    speed = base_speed = stats->speed;
+    attack = stats->attack_power;
+    damage = 0.0f;
+    touched_kid = false;
+    return stats;
+}
+
+bool cBaseEnemy::Animate(const std::string& animation, bool loop, float animation_speed) {
+    auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model);
+    animation_shown = shown != nullptr && shown->Play(animation);
+    if (shown == nullptr) return false;
+    shown->SetLooping(loop);
+    shown->SetSpeed(animation_speed);
+    return animation_shown;
+}
+
+bool cBaseEnemy::AnimationOver() const {
+    const auto* shown = dynamic_cast<const Engine::cModelGfxCmp*>(model);
+    return !animation_shown || shown == nullptr || shown->AnimationFinished();
+}
+
+void cBaseEnemy::SetAnimationSpeed(float animation_speed) {
+    if (auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model)) shown->SetSpeed(animation_speed);
+}
+
+void cBaseEnemy::StopBody() {
+    if (physics != nullptr) physics->SetVelocity({});
+}
+
+void cBaseEnemy::ShowModel(bool shown) {
+    if (model != nullptr) model->visible = shown;
+}
+
+bool cBaseEnemy::SlashLands() const {
+    return flash_done && health > damage && stroke != nullptr && stroke->slashing;
+}
+
+void cBaseEnemy::SparksFromSlash() {
+    if (stroke == nullptr) return;
+    // The sparks fly along the cut, so its direction is read before the stroke is stopped.
+    const Engine::Vector3 cut = stroke->physics ? stroke->physics->GetVelocity() : Engine::Vector3{};
+    if (stroke->physics) stroke->physics->SetVelocity({});
+    if (cEmitterSlashed* sparks = cGlobalEffects::Instance().Slashed()) sparks->Burst(position, cut);
+}
+
+void cBaseEnemy::PossessKid(bool with_sound) {
+    LeaveStroke();
+    Remove();
+    if (kid != nullptr) kid->TakeDamage(attack);
+    if (cEmitterPossessSplatter* splatter = cGlobalEffects::Instance().PossessSplatter()) splatter->Burst(position);
+    if (with_sound) PlaySoundUnlessPlaying(kPossessSound);
+}
+
+void cBaseEnemy::BeginBurst() {
+    dying = true;
+    Animate(kBurstAnimation, false, 1.0f);
+    // Drawn whether or not a burst is still sounding: playback runs on the
+    // clock, and the random sequence must not depend on it, or a recorded run
+    // would not replay.
+    const bool first_burst = Engine::rnd(2) == 0;
+    if (!SoundPlaying(kBurstSound) && !SoundPlaying(kBurstSound2)) PlaySound(first_burst ? kBurstSound : kBurstSound2);
+    death_timer = 0.0f;
+    death_started = false;
+    death_scale = scale;
+}
+
+void cBaseEnemy::UpdateBurst(float dt) {
+    death_timer += dt;
+    if (!death_started) {
+        death_started = true;
+        SetAnimationSpeed(0.0f);
+        PlaySound(kRiseSound);
+    }
+    const float t = std::min(1.0f, death_timer / kBurstTime);
+    scale = Engine::Vector3{0.0f, kBurstHeight, 0.0f} * t + death_scale * (1.0f - t);
+    if (death_timer <= kBurstTime) return;
+    if (cEmitterSplatter* splatter = cGlobalEffects::Instance().Splatter()) splatter->Burst(position);
+    LeaveStroke();
+    Remove();
 }
 
 void cBaseEnemy::Spawn(const Engine::Vector3& at) { SetPosition(at); }
@@ -140,7 +312,7 @@ std::int32_t cBaseEnemy::OnCollision(Engine::iPhysicsCmp* self, Engine::iPhysics
 void cBaseEnemy::AttachPhysics() {
     if (physics == nullptr) return;
     physics->SetOwner(static_cast<cBaseEnemy*>(this));
-    physics->SetCallback(&cBaseEnemy::OnCollision);
+    physics->SetCallback(ContactCallback());
 }
 
 void cBaseEnemy::RunHitFlash() {
@@ -164,8 +336,10 @@ void cBaseEnemy::StartHitFlash() {
     flash_done = false;
 }
 
-void cBaseEnemy::SetColourOffset(float value) {
-    if (model != nullptr) model->emissive = Engine::ColorRGBA{value, value, value, value};
+void cBaseEnemy::SetColourOffset(float value) { SetColourOffset(value, value, value, value); }
+
+void cBaseEnemy::SetColourOffset(float red, float green, float blue, float alpha) {
+    if (model != nullptr) model->emissive = Engine::ColorRGBA{red, green, blue, alpha};
 }
 
 void cBaseEnemy::BeginRise() {

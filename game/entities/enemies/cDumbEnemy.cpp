@@ -1,24 +1,8 @@
 #include "game/entities/enemies/cDumbEnemy.h"
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
 #include <string>
 
-#include "engine/core/Quaternion.h"
-#include "engine/core/Random.h"
-#include "engine/core/cLog.h"
-#include "engine/physics/BoxOperations.h"
-#include "engine/physics/cCollisionAABB.h"
-#include "engine/physics/cPhysicsWorld.h"
-#include "engine/physics/ePhysicsFlags.h"
-#include "engine/render/scene/SceneRendererAccess.h"
-#include "engine/render/scene/cModelGfxCmp.h"
-#include "engine/render/scene/cModelGfxCmpPool.h"
-#include "engine/resource/cMesh.h"
-#include "game/data/cEnemyStatsTable.h"
-#include "game/data/cModelCatalogue.h"
-#include "game/entities/effects/cGlobalEffects.h"
+#include "game/entities/enemies/GroundTurn.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 
@@ -26,25 +10,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kDegrees = 57.295776f;
-constexpr float kRadians = 0.017453292f;
-constexpr int kTurnChoices = 360;
-
 const std::string kWalkAnimation = "GhostWalk";
 const std::string kHitAnimation = "GhostOnHit";
-const std::string kDeathAnimation = "GhostDeath";
-const std::string kSlashSound = "SlashMonster";
-const std::string kPossessSound = "DumbPossess";
-const std::string kBurstSound = "DumbDeath1";
-const std::string kBurstSound2 = "DumbDeath2";
-
-// The unsigned angle in degrees between two ground-plane directions; 0 when either has no length.
-float AngleBetween(const Engine::Vector3& a, const Engine::Vector3& b) {
-    if (Engine::LengthSquared(a) == 0.0f || Engine::LengthSquared(b) == 0.0f) return 0.0f;
-    // Rounding can push the cosine of parallel vectors just past 1.
-    const float cosine = std::clamp(Engine::Dot(Engine::Normalise(a), Engine::Normalise(b)), -1.0f, 1.0f);
-    return std::acos(cosine) * kDegrees;
-}
 
 }  // namespace
 
@@ -56,54 +23,10 @@ bool cDumbEnemy::SetUpFromLevel(const LevelObjectValues& values) {
 }
 
 bool cDumbEnemy::Setup(const Engine::Vector3& at, const Engine::Vector3& size) {
-    if (!cEnemyStatsTable::Instance().Find(kind.stats_name)) {
-        Engine::LogError(std::string("ghost \"") + kind.entity_name + "\": the enemy stats table has no \"" +
-                         kind.stats_name + "\" record; the ghost is not set up");
-        return false;
-    }
-    // The level loader has made the entity live already; others hand over a pooled one.
-    if (name.empty()) {
-        Init(kind.entity_name);
-    } else {
-        name = kind.entity_name;
-    }
-    position = at;
-    scale = size;
-    setup_scale = size;
-    CreateModel();
-    CreateBody();
-    const float turn = static_cast<float>(Engine::rnd(kTurnChoices)) * kRadians;
-    Face({std::cos(turn), 0.0f, -std::sin(turn)});
+    if (!SetUpBody(kind.names, at, size)) return false;
     BuildMachine();
     Spawn(at);
     return true;
-}
-
-void cDumbEnemy::CreateModel() {
-    Engine::cModelGfxCmpPool* pool = Engine::GetModelPool();
-    const std::optional<sModelNames> names = cModelCatalogue::Instance().FindPrefab(GetType());
-    if (pool == nullptr || !names) return;  // no renderer or no model registered: nothing is drawn
-    Engine::cModelGfxCmp* component = pool->Take();
-    component->Initialise(names->mesh, names->texture_set, names->material, true);
-    component->transform = &world;
-    model = component;
-}
-
-void cDumbEnemy::CreateBody() {
-    auto* box = new Engine::cCollisionAABB();
-    Engine::SetHalfExtents(*box, {kDefaultHalfSize, kDefaultHalfSize, kDefaultHalfSize});
-    const auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model);
-    if (shown != nullptr && !shown->Meshes().empty()) {
-        const Engine::AABB& mesh_box = shown->Meshes().front()->BoundingBox();
-        box->min = {mesh_box.min.x * scale.x, mesh_box.min.y * scale.y, mesh_box.min.z * scale.z};
-        box->max = {mesh_box.max.x * scale.x, mesh_box.max.y * scale.y, mesh_box.max.z * scale.z};
-        box->offset = Engine::BoxCentre(*box);
-    }
-    box->UpdatePosition(position);
-    physics = Engine::cPhysicsWorld::Instance().CreateObject(kCollisionGroup, box, kind.body_name, &position);
-    physics->SetFlag(Engine::ePhysicsFlags::NoResponse, true);
-    physics->SetRestitution(kRestitution);
-    AttachPhysics();
 }
 
 void cDumbEnemy::BuildMachine() {
@@ -130,27 +53,12 @@ void cDumbEnemy::BuildMachine() {
 void cDumbEnemy::Reset() {
     machine.reset();
     rise = walk = stunned = possess = die = nullptr;
-    facing = {1.0f, 0.0f, 0.0f};
-    death_timer = 0.0f;
-    death_started = false;
-    death_scale = {1.0f, 1.0f, 1.0f};
     cBaseEnemy::Reset();
 }
 
 void cDumbEnemy::Spawn(const Engine::Vector3& at) {
-    const std::optional<sEnemyStats> stats = cEnemyStatsTable::Instance().Find(kind.stats_name);
-    if (!stats) {
-        Engine::LogError(std::string("ghost \"") + name + "\": no \"" + kind.stats_name +
-                         "\" record to spawn from; the ghost is removed");
-        Remove();
-        return;
-    }
-    health = stats->health;
-    speed = base_speed = stats->speed;
-    attack = stats->attack_power;
+    if (!TakeSpawnStats(kind.names.stats_name)) return;
     hold_rate = kGhostHoldRate;
-    damage = 0.0f;
-    touched_kid = false;
     Animate(kWalkAnimation, true, 1.0f);
     SetPosition(at);
     if (machine) machine->Start(rise);
@@ -166,11 +74,8 @@ void cDumbEnemy::UpdateKind(float dt) {
 void cDumbEnemy::OnTouchKid() { touched_kid = true; }
 
 void cDumbEnemy::OnStrokeHit() {
-    if (!flash_done || health <= damage || stroke == nullptr || !stroke->slashing) return;
-    // The sparks fly along the cut, so its direction is read before the stroke is stopped.
-    const Engine::Vector3 cut = stroke->physics ? stroke->physics->GetVelocity() : Engine::Vector3{};
-    if (stroke->physics) stroke->physics->SetVelocity({});
-    if (cEmitterSlashed* sparks = cGlobalEffects::Instance().Slashed()) sparks->Burst(position, cut);
+    if (!SlashLands()) return;
+    SparksFromSlash();
     damage += stroke->attack_power;
     PlaySound(kSlashSound);
     StartHitFlash();
@@ -188,29 +93,9 @@ eGhostState cDumbEnemy::State() const {
     return eGhostState::Die;
 }
 
-void cDumbEnemy::Face(const Engine::Vector3& direction) {
-    const Engine::Vector3 flat = Engine::Normalise({direction.x, 0.0f, direction.z});
-    if (Engine::LengthSquared(flat) == 0.0f) return;
-    facing = flat;
-    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, std::atan2(-flat.z, flat.x));
-}
-
-void cDumbEnemy::Animate(const std::string& animation, bool loop, float animation_speed) {
-    auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model);
-    if (shown == nullptr) return;
-    shown->Play(animation);
-    shown->SetLooping(loop);
-    shown->SetSpeed(animation_speed);
-}
-
 Engine::Vector3 cDumbEnemy::TurnTowardKid() const {
     const Engine::Vector3 to_kid{kid->position.x - position.x, 0.0f, kid->position.z - position.z};
-    const Engine::Vector3& h = facing;
-    const float step = AngleBetween(h, to_kid) / kind.turn_divisor * kRadians;
-    const float c = std::cos(step);
-    const float s = std::sin(step);
-    if (h.z * to_kid.x - h.x * to_kid.z > 0.0f) return Engine::Normalise({h.x * c + h.z * s, 0.0f, h.z * c - h.x * s});
-    return Engine::Normalise({h.x * c - h.z * s, 0.0f, h.z * c + h.x * s});
+    return TurnToward(facing, to_kid, AngleBetween(facing, to_kid) / kind.turn_divisor);
 }
 
 void cDumbEnemy::RiseEnter() { BeginRise(); }
@@ -232,45 +117,13 @@ void cDumbEnemy::WalkUpdate(float /*dt*/) {
     Face(heading);
 }
 
-void cDumbEnemy::WalkExit() {
-    if (physics != nullptr) physics->SetVelocity({});
-}
+void cDumbEnemy::WalkExit() { StopBody(); }
 
-void cDumbEnemy::PossessEnter() {
-    LeaveStroke();
-    Remove();
-    if (kid != nullptr) kid->TakeDamage(attack);
-    if (cEmitterPossessSplatter* splatter = cGlobalEffects::Instance().PossessSplatter()) splatter->Burst(position);
-    PlaySoundUnlessPlaying(kPossessSound);
-}
+void cDumbEnemy::PossessEnter() { PossessKid(true); }
 
-void cDumbEnemy::DieEnter() {
-    dying = true;
-    Animate(kDeathAnimation, false, 1.0f);
-    // Drawn whether or not a burst is still sounding: playback runs on the
-    // clock, and the random sequence must not depend on it, or a recorded run
-    // would not replay.
-    const bool first_burst = Engine::rnd(2) == 0;
-    if (!SoundPlaying(kBurstSound) && !SoundPlaying(kBurstSound2)) PlaySound(first_burst ? kBurstSound : kBurstSound2);
-    death_timer = 0.0f;
-    death_started = false;
-    death_scale = scale;
-}
+void cDumbEnemy::DieEnter() { BeginBurst(); }
 
-void cDumbEnemy::DieUpdate(float dt) {
-    death_timer += dt;
-    if (!death_started) {
-        death_started = true;
-        if (auto* shown = dynamic_cast<Engine::cModelGfxCmp*>(model)) shown->SetSpeed(0.0f);
-        PlaySound(kRiseSound);
-    }
-    const float t = std::min(1.0f, death_timer / kDeathTime);
-    scale = Engine::Vector3{0.0f, kDeathHeight, 0.0f} * t + death_scale * (1.0f - t);
-    if (death_timer <= kDeathTime) return;
-    if (cEmitterSplatter* splatter = cGlobalEffects::Instance().Splatter()) splatter->Burst(position);
-    LeaveStroke();
-    Remove();
-}
+void cDumbEnemy::DieUpdate(float dt) { UpdateBurst(dt); }
 
 bool cDumbEnemy::Risen() { return RiseOver(); }
 

@@ -33,11 +33,9 @@ namespace Game {
 
 // What sets one kind of ghost apart.
 struct sGhostKind {
-    const char* stats_name;   // its record in the enemy stats table
-    const char* entity_name;  // the entity's name once set up
-    const char* body_name;    // its physics object's tag
-    float turn_divisor;       // the share of the angle to the kid turned per frame is 1 / divisor
-    bool forgets_touch;       // clears touched_kid on entering Walk
+    sEnemyNames names;     // its stats record, entity name, collision group ("Enemy") and body tag
+    float turn_divisor;    // the share of the angle to the kid turned per frame is 1 / divisor
+    bool forgets_touch;    // clears touched_kid on entering Walk
 };
 
 // The ghost's states, for tests and the developer views.
@@ -45,17 +43,11 @@ enum class eGhostState { None, Rise, Walk, Stunned, Possess, Die };
 
 class cDumbEnemy : public cBaseEnemy, public iLevelObject {
 public:
-    static constexpr sGhostKind kKind{"DollEnemy", "sampleEnemy", "Enemy", 15.0f, false};
     // The collision group of every ghost's body.
     static constexpr const char* kCollisionGroup = "Enemy";
+    static constexpr sGhostKind kKind{{"DollEnemy", "sampleEnemy", kCollisionGroup, "Enemy"}, 15.0f, false};
     // Ghosts come back out of the pool with this hold rate.
     static constexpr float kGhostHoldRate = 10.0f;
-    static constexpr float kRestitution = 0.1f;
-    // A body without a loaded mesh is a cube of this half size.
-    static constexpr float kDefaultHalfSize = 0.5f;
-    // The death stretches the ghost to this height in kDeathTime seconds.
-    static constexpr float kDeathHeight = 4.0f;
-    static constexpr float kDeathTime = 0.25f;
 
     cDumbEnemy() : cDumbEnemy(kKind) {}
 
@@ -80,21 +72,13 @@ public:
     void OnStrokeHit() override;
 
     eGhostState State() const;
-    // The direction the ghost looks in, in the ground plane.
-    const Engine::Vector3& Facing() const { return facing; }
-    // Turns the ghost to look along direction (its ground-plane part).
-    void Face(const Engine::Vector3& direction);
     const sGhostKind& Kind() const { return kind; }
 
 protected:
     explicit cDumbEnemy(const sGhostKind& ghost_kind) : kind(ghost_kind) {}
 
 private:
-    void CreateModel();
-    void CreateBody();
     void BuildMachine();
-    // Plays a model animation, when the ghost has a model.
-    void Animate(const std::string& animation, bool loop, float animation_speed);
     // The heading one frame's turn toward the kid gives.
     Engine::Vector3 TurnTowardKid() const;
 
@@ -118,10 +102,6 @@ private:
     bool FlashOver();
 
     sGhostKind kind;
-    Engine::Vector3 facing{1.0f, 0.0f, 0.0f};
-    float death_timer = 0.0f;
-    bool death_started = false;
-    Engine::Vector3 death_scale{1.0f, 1.0f, 1.0f};
     std::unique_ptr<Engine::cStateMachine<cDumbEnemy>> machine;
     Engine::iState* rise = nullptr;
     Engine::iState* walk = nullptr;

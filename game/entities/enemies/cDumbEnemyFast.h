@@ -13,7 +13,7 @@ namespace Game {
 
 class cDumbEnemyFast : public cDumbEnemy {
 public:
-    static constexpr sGhostKind kKind{"DollEnemyFast", "DumbEnemyFast", "DumbEnemyFast", 5.0f, true};
+    static constexpr sGhostKind kKind{{"DollEnemyFast", "DumbEnemyFast", kCollisionGroup, "DumbEnemyFast"}, 5.0f, true};
 
     cDumbEnemyFast() : cDumbEnemy(kKind) {}
 

@@ -13,7 +13,7 @@ namespace Game {
 
 class cDumbEnemyHP : public cDumbEnemy {
 public:
-    static constexpr sGhostKind kKind{"DollEnemyHP", "DumbEnemyHP", "DumbEnemyHP", 25.0f, true};
+    static constexpr sGhostKind kKind{{"DollEnemyHP", "DumbEnemyHP", kCollisionGroup, "DumbEnemyHP"}, 25.0f, true};
 
     cDumbEnemyHP() : cDumbEnemy(kKind) {}
 

@@ -432,6 +432,15 @@ void cKid::StartChase() {
     Stop(Content::kLevelMusic);
 }
 
+void cKid::EndChase() {
+    if (!chasing) return;
+    chasing = false;
+    chase_fade = 0.0f;
+    Stop(Content::kChaseMusic);
+    // A running challenge brings the level music back itself when it ends.
+    if (!challenge_music_pending) Play(Content::kLevelMusic, true);
+}
+
 void cKid::LockedDoorTouched() {
     if (locked_door_cooldown >= 0.0f) return;
     locked_door_cooldown = kDoorCooldown;

@@ -96,12 +96,16 @@ public:
     void TakeDamage(float amount);
     // A challenge of duration seconds: waves, challenge music and light.
     void StartChallenge(float duration);
-    // A chaser has seen the kid: chase music and light until the next Reset.
+    // A chaser has seen the kid: chase music and light until the chase ends or the next Reset.
     void StartChase();
     // Switches the lantern on or off in the light manager; switched off it
     // stays off, however the kid moves, until Reset puts the kid back.
     void SwitchLight(bool on);
     bool LightOn() const { return light_on; }
+    // The chase is over: the chase music stops, the level music loops again
+    // (unless a challenge holds it back) and the light fades back to its own
+    // colour. Nothing when no chase runs.
+    void EndChase();
     // A locked door touched without a key: a sign and a sound, at most every 3 s.
     void LockedDoorTouched();
     // A locked door opens with one of the kid's keys.

@@ -75,6 +75,29 @@ TEST_F(AnimationSetTest, ModelFramesAdvanceByWholeFramesAndWrapOrStop) {
     }
 }
 
+// A model plays one animation after another: one that has finished must not
+// keep the next from playing (a witch opens her cloak, then holds, then closes it).
+TEST_F(AnimationSetTest, PlayingAfterAFinishedAnimationStartsTheNewOneAfresh) {
+    cModelAnimationSet* set = Attached(RunAndJump());
+    set->SetLooping(false);
+    ASSERT_TRUE(set->Play("jump"));
+    set->Update(0.2f);
+    ASSERT_TRUE(set->HasFlag(cModelAnimationSet::AF_Finished));
+    for (const char* next : {"run", "jump"}) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(set->Play(next));
+        EXPECT_FALSE(set->HasFlag(cModelAnimationSet::AF_Finished));
+        const uint32_t start = set->Frame();
+        set->Update(0.04f);
+        EXPECT_EQ(set->Frame(), start + 1) << "it runs";
+        set->Update(1.0f);
+        EXPECT_TRUE(set->HasFlag(cModelAnimationSet::AF_Finished)) << "and finishes in its turn";
+    }
+    EXPECT_FALSE(set->Play("fly")) << "an unknown name changes nothing";
+    EXPECT_TRUE(set->HasFlag(cModelAnimationSet::AF_Finished));
+    cAnimationRegistry::Instance().GiveBackModelSet(set);
+}
+
 TEST_F(AnimationSetTest, SelectPairChoosesTheFramePairOrTheAnimationsLoopPair) {
     cMesh* mesh = RunAndJump();
     cModelAnimationSet* set = Attached(mesh);

@@ -132,11 +132,12 @@ float ShippedTuning(const std::string& file, const char* element, const char* at
     return root == nullptr ? 0.0f : root->FloatAttribute(attribute, 0.0f);
 }
 
-// The ghosts' numbers make a fair fight against the shipped kid and stroke:
+// The shipped numbers make a fair fight against the shipped kid and stroke:
 // every ghost's touch leaves the kid alive twice and kills it the third time,
-// and the plain ghost dies at the third slash hit, the fast one at the
-// second, the tough one at the fifth.
-TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndDieToAFewHits) {
+// the plain ghost dies at the third slash hit, the fast one at the second, the
+// tough one at the fifth; a second on raised spikes and an arrow are real
+// blows, worse than a ghost's touch, that a healthy kid survives.
+TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndTrapsHitHarder) {
     const float kid_health = ShippedTuning("Kid.xml", "Kid", "Health");
     const float slash_power = ShippedTuning("Stroke.xml", "Stroke", "FollowerAttackPower");
     ASSERT_GT(kid_health, 0.0f);
@@ -145,14 +146,15 @@ TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndDieToAFewHi
     ASSERT_TRUE(cEnemyStatsTable::Instance().Load(directory, cEnemyStatsTable::kFileName));
     struct Case {
         const char* name;
+        int touches_to_kill;
         int hits_to_kill;
     };
-    for (const Case& c : {Case{"DollEnemy", 3}, Case{"DollEnemyFast", 2}, Case{"DollEnemyHP", 5}}) {
+    for (const Case& c : {Case{"DollEnemy", 3, 3}, Case{"DollEnemyFast", 3, 2}, Case{"DollEnemyHP", 3, 5}}) {
         SCOPED_TRACE(c.name);
         const auto stats = cEnemyStatsTable::Instance().Find(c.name);
         ASSERT_TRUE(stats.has_value());
         float kid_damage = 0.0f;
-        for (int touch = 1; touch <= 2; ++touch) kid_damage += stats->attack_power;
+        for (int touch = 1; touch < c.touches_to_kill; ++touch) kid_damage += stats->attack_power;
         EXPECT_LT(kid_damage, kid_health);
         EXPECT_GE(kid_damage + stats->attack_power, kid_health);
         float ghost_damage = 0.0f;
@@ -160,6 +162,13 @@ TEST_F(EnemyStatsTableTest, ShippedGhostsKillTheKidAtTheThirdTouchAndDieToAFewHi
         EXPECT_GT(stats->health, ghost_damage);
         EXPECT_LE(stats->health, ghost_damage + slash_power);
         EXPECT_GT(stats->speed, 0.0f);
+    }
+    for (const char* trap : {"SpikeTrap", "AttackTrap"}) {
+        SCOPED_TRACE(trap);
+        const auto stats = cEnemyStatsTable::Instance().Find(trap);
+        ASSERT_TRUE(stats.has_value());
+        EXPECT_GT(stats->attack_power, cEnemyStatsTable::Instance().Find("DollEnemy")->attack_power) << "a real blow";
+        EXPECT_LT(stats->attack_power, kid_health) << "that a healthy kid survives";
     }
 }
 

@@ -27,32 +27,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cLog.h"
-#include "engine/entity/cSceneManager.h"
-#include "engine/particles/cParticleManager.h"
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/cCollisionManager.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/physics/ePhysicsFlags.h"
 #include "engine/physics/iPhysicsCmp.h"
-#include "engine/render/cRenderSystem.h"
-#include "engine/render/gl/DeviceLayer.h"
-#include "engine/render/scene/SceneRendererAccess.h"
-#include "engine/render/scene/cLightManager.h"
-#include "engine/render/scene/cLightPool.h"
-#include "engine/render/scene/cSceneRenderer.h"
-#include "engine/resource/cAnimationRegistry.h"
-#include "engine/resource/cResourceSystem.h"
-#include "game/data/ResourceCatalogues.h"
-#include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
-#include "game/data/cModelCatalogue.h"
 #include "game/entities/markers/cCameraTrigger.h"
-#include "game/entities/scenery/cDecorationBatches.h"
-#include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/enemies/cSpawnEnemy.h"
 #include "game/entities/eGameEntityTypes.h"
+#include "tests/game/data/ShippedDataFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/BuildPaths.h"
 
@@ -291,79 +276,15 @@ float PathLeftAfter(const Survey& survey, const Rect& r) {
 
 // ---- The fixture -----------------------------------------------------------------
 
-class Level0Test : public ::testing::Test {
+class Level0Test : public ShippedDataFixture {
 protected:
-    void SetUp() override {
-        fs::create_directory_symlink(fs::path(TestSupport::SourceDir()) / "GameData", dir.Path() / "GameData");
-        ASSERT_TRUE(Engine::CreateDeviceLayer(Engine::eDeviceLayer::Null));
-        Engine::DisplayMode mode;
-        mode.windowWidth = 1280;
-        mode.windowHeight = 720;
-        Engine::cParticleManager::Instance().AttachTo(
-            Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), mode));
-        ASSERT_TRUE(cGameFactory::Instance().Register());
-        ASSERT_TRUE(LoadResourceCatalogues());
-        ASSERT_TRUE(cEnemyStatsTable::Instance().Load("GameData/XML_Game/GameStats/", "EnemyStats.xml"));
-    }
-
-    void TearDown() override {
-        Unload();
-        cLevelManager::Destroy();
-        cGameFactory::Instance().Shutdown();
-        cGameFactory::Destroy();
-        cDecorationBatches::Destroy();
-        Engine::cSceneManager::Destroy();
-        Engine::cParticleManager::Destroy();
-        Engine::cLightPool::Destroy();
-        Engine::cLightManager::Destroy();
-        Engine::DestroySceneRenderer();
-        Engine::cAnimationRegistry::Destroy();
-        Engine::cResourceSystem::Destroy();
-        Engine::cRenderSystem::Destroy();
-        cModelCatalogue::Destroy();
-        cEnemyStatsTable::Destroy();
-        Engine::cLog::Destroy();
-    }
-
-    // Loads the level from directory ("" for the shipped levels) as play
-    // does: the game camera first, so that the level's triggers find it.
-    bool Load(const std::string& name, const std::string& directory = "") {
-        auto* camera = cGameFactory::Instance().CreateTyped<cGameCamera>(Types::GAME_CAMERA);
-        if (camera == nullptr) return false;
-        camera->Setup();
-        cLevelManager::Instance().game_camera = camera;
-        return cLevelManager::Instance().Load(name, directory);
-    }
-
-    void Unload() {
-        cGameFactory::Instance().ReleaseAll();
-        cLevelManager::Instance().game_camera = nullptr;
-        Engine::cPhysicsWorld::Instance().ClearObjects();
-        Engine::cCollisionManager::Instance().Clear();
-    }
-
-    // The lines of the log that report a fault.
-    std::vector<std::string> ErrorLines() const {
-        std::ifstream log(dir.File("Engine.log"));
-        std::vector<std::string> errors;
-        for (std::string line; std::getline(log, line);) {
-            if (line.rfind("Error: ", 0) == 0) errors.push_back(line);
-        }
-        return errors;
-    }
-
     // The walkable grid over the floor, filled from where the kid wakes.
     WalkableGrid Walk(const Survey& survey) const {
         WalkableGrid grid(survey, survey.floor);
         grid.FillFrom(survey.kid_start);
         return grid;
     }
-
-
-    TestSupport::TempDir dir;
-    TestSupport::ScopedWorkingDirectory in_dir{dir.Path()};
 };
-
 
 // ---- The level as shipped --------------------------------------------------------
 

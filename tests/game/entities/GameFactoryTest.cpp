@@ -82,6 +82,10 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
     const std::set<std::int32_t> written{Types::SAMPLE_ENTITY, Types::DECORATION, Types::BILLBOARD_OBJ,
                                          Types::GROUND_PLANE, Types::BINARY_TILE, Types::DUMB_ENEMY,
                                          Types::DUMB_ENEMY_HP, Types::DUMB_ENEMY_FAST, Types::SPAWN_ENEMY,
+                                         Types::SHIELD_ENEMY, Types::BOMB_ENEMY, Types::TELEPORT_ENEMY,
+                                         Types::JACK_IN_BOX, Types::WITCH_ENEMY, Types::WITCH_ENEMY2,
+                                         Types::WITCH_ENEMY3, Types::CHASER_ENEMY, Types::HOVER_ENEMY,
+                                         Types::DRAG_ENEMY,
                                          Types::TIME_SPAWN_ENEMY, Types::KID, Types::KID_KEY, Types::PATH,
                                          Types::STROKE, Types::GAME_CAMERA, Types::DEV_CAMERA,
                                          Types::CAMERA_TRIGGER, Types::CHECK_POINT, Types::WIN_POINT,
@@ -89,7 +93,10 @@ TEST_F(GameFactoryTest, RegisterMakesSixtyOneSlotsOfTheClassesThatExist) {
                                          Types::RAIN_TRIGGER_OFF, Types::RAIN_TRIGGER_ON,
                                          Types::POWER_UP_ENERGY, Types::COLLECTABLE,
                                          Types::KEY, Types::DOOR, Types::LOCKED_DOOR, Types::FENCE,
-                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE};
+                                         Types::DESTRUCTABLES, Types::UNDESTRUCTABLE,
+                                         Types::TRAP_BASIC, Types::TRAP_SLOW, Types::PROJECTILE,
+                                         Types::SPIKE_TRAP, Types::STATIC_SPIKE, Types::ARROW_TRAP,
+                                         Types::BOSS_ENEMY, Types::WEAPON_ENEMY, Types::HEALTH_ICON};
     for (std::int32_t id = 2; id < 61; ++id) {
         EXPECT_EQ(factory.GetFactory(EntityTypeId::FromValue(id)) != nullptr, written.count(id) == 1) << id;
     }
@@ -109,10 +116,10 @@ TEST_F(GameFactoryTest, SecondRegisterIsRefusedAndKeepsLivePools) {
 }
 
 TEST_F(GameFactoryTest, CreateOfATypeWithoutClassGivesNullAndLogs) {
-    EXPECT_EQ(cGameFactory::Instance().Create(Types::BOMB_ENEMY), nullptr);
+    EXPECT_EQ(cGameFactory::Instance().Create(Types::HEALING_LAMP_POST), nullptr);
     EXPECT_EQ(cGameFactory::Instance().CreateTyped<cStandInEntity>(Types::NORMAL_WALL), nullptr);
     EXPECT_EQ(LogText(),
-              "Error: GenericFactoryManager: no class is registered for type 20\n"
+              "Error: GenericFactoryManager: no class is registered for type 22\n"
               "Error: GenericFactoryManager: no class is registered for type 37\n");
 }
 

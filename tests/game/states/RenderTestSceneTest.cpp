@@ -26,7 +26,10 @@
 #include "game/entities/scenery/cBinaryTile.h"
 #include "game/entities/scenery/cDecorationBatches.h"
 #include "game/entities/cameras/cGameCamera.h"
+#include "engine/platform/VirtualKeys.h"
+#include "engine/platform/cKeyboardState.h"
 #include "game/entities/cGameFactory.h"
+#include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/cGameState_Sandbox2.h"
@@ -197,6 +200,50 @@ TEST_F(RenderTestSceneTest, TheKidStandsOnTheGroundAndTheGameCameraFollowsHer) {
     EXPECT_GT(camera->eye.y, camera->target.y + 40.0f) << "seen from far above";
     state.Exit();
     EXPECT_EQ(cLevelManager::Instance().game_camera, nullptr);
+}
+
+// N brings the special enemies, the boss and the traps before the kid one kind
+// at a time, each with its shipped model, the kind before leaving; round and round.
+TEST_F(RenderTestSceneTest, NBringsEachSpecialEnemyTheBossAndEachTrapBeforeTheKidInTurn) {
+    namespace Types = GAME_ENT_TYPES;
+    const Types::eGameEntityTypes order[] = {Types::BOMB_ENEMY,     Types::CHASER_ENEMY, Types::DRAG_ENEMY,
+                                             Types::SHIELD_ENEMY,   Types::TELEPORT_ENEMY, Types::JACK_IN_BOX,
+                                             Types::WITCH_ENEMY,    Types::WITCH_ENEMY2, Types::WITCH_ENEMY3,
+                                             Types::BOSS_ENEMY,     Types::SPIKE_TRAP,   Types::STATIC_SPIKE,
+                                             Types::ARROW_TRAP,     Types::BOMB_ENEMY};
+    cGameState_Sandbox2 state;
+    state.Enter();
+    ASSERT_NE(state.Kid(), nullptr);
+    Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
+    const Engine::cEntity* before = nullptr;
+    for (const Types::eGameEntityTypes kind : order) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        keyboard.Age(1.0f / 30.0f);
+        keyboard.KeyDown(Engine::kVK_N);
+        Frame(state);
+        keyboard.Age(1.0f / 30.0f);
+        keyboard.KeyUp(Engine::kVK_N);
+        EXPECT_EQ(state.Parade().Shown(), kind);
+        const Engine::cEntity* shown = state.Parade().Enemies()[0];
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetType(), static_cast<int>(kind));
+        EXPECT_TRUE(shown->active);
+        EXPECT_NE(shown->model, nullptr) << "it has its shipped model";
+        if (const auto* enemy = dynamic_cast<const cBaseEnemy*>(shown)) {
+            EXPECT_EQ(enemy->kid, state.Kid());
+        }
+        const bool more = kind == Types::DRAG_ENEMY || kind == Types::BOSS_ENEMY;
+        EXPECT_EQ(state.Parade().Enemies()[1] != nullptr, more) << "drag enemies in pairs, the boss with its hammers";
+        EXPECT_EQ(state.Parade().Enemies()[2] != nullptr, kind == Types::BOSS_ENEMY);
+        if (before != nullptr && before != shown) {
+            EXPECT_FALSE(before->active) << "the kind before has left";
+        }
+        before = shown;
+        Frame(state);
+    }
+    keyboard.Clear();
+    state.Exit();
+    EXPECT_EQ(Engine::GetModelPool()->InUse(), 0u);
 }
 
 TEST_F(RenderTestSceneTest, WithoutTheSceneRendererTheStateShowsNothingAndDoesNotFail) {

@@ -133,15 +133,21 @@ protected:
     }
 
     void LoadGhostMesh() {
-        TestSupport::Md2Description ghost;
-        ghost.frameNames = {"GhostWalk1", "GhostWalk2", "GhostOnHit1", "GhostOnHit2", "GhostDeath1", "GhostDeath2"};
-        ghost.frameScale = 0.1f;
-        ghost.frameTranslate = -0.3f;
-        const std::vector<uint8_t> bytes = TestSupport::MakeMd2(ghost);
-        std::ofstream(dir.File("ghost.md2"), std::ios::binary)
+        LoadMesh("GhostMesh", {"GhostWalk1", "GhostWalk2", "GhostOnHit1", "GhostOnHit2", "GhostDeath1", "GhostDeath2"});
+    }
+
+    // A keyframed mesh of the frames given (about a unit across) under name.
+    void LoadMesh(const std::string& mesh, const std::vector<std::string>& frames) {
+        TestSupport::Md2Description model;
+        model.frameNames = frames;
+        model.frameScale = 0.1f;
+        model.frameTranslate = -0.3f;
+        const std::vector<uint8_t> bytes = TestSupport::MakeMd2(model);
+        const std::string file = mesh + ".md2";
+        std::ofstream(dir.File(file), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Engine::cMeshManager& meshes = *Engine::cResourceSystem::Instance().MeshManager();
-        ASSERT_NE(meshes.LoadMesh("GhostMesh", "ghost.md2", dir.Path().string() + "/", {}, {}, true, true), nullptr);
+        ASSERT_NE(meshes.LoadMesh(mesh, file, dir.Path().string() + "/", {}, {}, true, true), nullptr);
     }
 
     // A body of half size 0.5 for an object outside the scene: no response, no gravity.

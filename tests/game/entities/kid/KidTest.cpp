@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/core/cLog.h"
@@ -18,6 +19,7 @@
 #include "game/data/cEnemyStatsTable.h"
 #include "game/entities/enemies/cBaseEnemy.h"
 #include "game/entities/enemies/cChallengeSpawner.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
 #include "game/entities/effects/cEmitterWalk.h"
 #include "game/entities/kid/cKidKey.h"
 #include "game/entities/kid/cPath.h"
@@ -461,6 +463,32 @@ TEST_F(KidTest, AChallengeTurnsTheLightToItsColourAndBackAndResumesTheLevelMusic
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop ChaserMusic"), 1);
 }
 
+TEST_F(KidTest, AnEndedChaseBringsBackTheLevelMusicAndTheLightsOwnColour) {
+    WriteTuning("KidLight", "DiffuseR=\"1\" DiffuseG=\"1\" DiffuseB=\"1\" ChaserLightR=\"0\" ChaserLightG=\"0\" "
+                            "ChaserLightB=\"1\"");
+    cKid* kid = StandingKid();
+    kid->EndChase();
+    EXPECT_TRUE(sounds.empty()) << "no chase, nothing to end";
+    kid->StartChase();
+    Run(1.5f, kFrame);
+    kid->EndChase();
+    EXPECT_FALSE(kid->chasing);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"loop ChaserMusic", "stop BGSound", "stop ChaserMusic", "loop BGSound"}));
+    Run(1.5f, kFrame);
+    EXPECT_NEAR(kid->LightColour().x, 1.0f, 1e-4f) << "back to its own colour";
+}
+
+// A challenge holds the level music back; its own end brings it back, once.
+TEST_F(KidTest, AChaseEndedDuringAChallengeLeavesTheLevelMusicToTheChallengesEnd) {
+    cKid* kid = StandingKid();
+    kid->StartChase();
+    kid->StartChallenge(1.0f);
+    kid->EndChase();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop BGSound"), 0);
+    Run(2.5f, kFrame);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "loop BGSound"), 1);
+}
+
 TEST_F(KidTest, PlaceOnPathPutsTheKidOnAPointAndHeadsItTowardTheNext) {
     cKid* kid = StandingKid();
     kid->Path()->AddPoint({2.0f, 0.0f, 2.0f});
@@ -502,8 +530,8 @@ TEST_F(KidTest, ChallengeSpawnerPicksKindsByTheDrawAndSpeedsUpItsWaves) {
 }
 
 // Every enemy of a wave rises five units from the kid, aimed at the kid and
-// knowing the stroke; kinds the game cannot make yet are left out.
-TEST_F(KidTest, ChallengeWavesRaiseGhostsRoundTheKid) {
+// knowing the stroke.
+TEST_F(KidTest, ChallengeWavesRaiseEnemiesRoundTheKid) {
     LoadGhostStats();
     Game::cGameData::Instance().challenge_spawning = true;
     cKid* kid = StandingKid();
@@ -527,8 +555,36 @@ TEST_F(KidTest, ChallengeWavesRaiseGhostsRoundTheKid) {
     EXPECT_EQ(LogText().find("refused its set-up"), std::string::npos);
 }
 
+// One draw in twenty is a bomb and one a witch: a long challenge brings both,
+// set up like the ghosts, which are never refused.
+TEST_F(KidTest, ChallengeWavesReleaseBombsAndWitchesToo) {
+    LoadGhostStats();
+    Game::cGameData::Instance().challenge_spawning = true;
+    cKid* kid = StandingKid();
+    kid->health = 1e9f;  // the waves must not end the run
+    Game::cStroke* stroke = MakeStroke(kid);
+    kid->StartChallenge(200.0f);
+    std::set<std::int32_t> kinds;
+    for (int frame = 0; frame < 200 * 30 && kinds.size() < 5; ++frame) {
+        Step(2.0f * kFrame);
+        for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+            auto* enemy = dynamic_cast<Game::cBaseEnemy*>(entity);
+            if (enemy == nullptr || kinds.count(enemy->GetType()) != 0) continue;
+            kinds.insert(enemy->GetType());
+            EXPECT_EQ(enemy->kid, kid);
+            EXPECT_EQ(enemy->stroke, stroke);
+            EXPECT_TRUE(enemy->active);
+        }
+    }
+    namespace T = Game::GAME_ENT_TYPES;
+    EXPECT_EQ(kinds, (std::set<std::int32_t>{T::DUMB_ENEMY, T::DUMB_ENEMY_HP, T::DUMB_ENEMY_FAST, T::BOMB_ENEMY,
+                                             T::WITCH_ENEMY}));
+    EXPECT_EQ(LogText().find("refused its set-up"), std::string::npos);
+}
+
 // The shipped numbers make a fair game: the kid outlasts two plain ghosts and
-// falls to the third, outwalks them, and the stroke fells one in a few hits.
+// falls to the third, outwalks them, survives a hammer slam by a sliver, and
+// the stroke fells a ghost in a few hits.
 TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const std::string game_folder = TestSupport::SourceDir() + "/GameData/XML_Game/";
     Game::cEnemyStatsTable& stats = Game::cEnemyStatsTable::Instance();
@@ -538,6 +594,8 @@ TEST_F(KidTest, ShippedTuningMakesAFairGame) {
     const Game::KidTuning kid = Game::ReadKidTuning(game_folder.c_str());
     EXPECT_GT(kid.health, 2.0f * ghost->attack_power);
     EXPECT_LE(kid.health, 3.0f * ghost->attack_power);
+    EXPECT_GT(kid.health, Game::cWeaponEnemy::kSlamDamage) << "a slam is nearly fatal";
+    EXPECT_LE(kid.health, 1.25f * Game::cWeaponEnemy::kSlamDamage);
     EXPECT_GT(kid.mid_speed, ghost->speed);
     const Game::KidLightTuning light = Game::ReadKidLightTuning(game_folder.c_str());
     EXPECT_GT(light.inner_cone_degrees, 0.0f);

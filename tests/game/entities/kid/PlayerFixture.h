@@ -72,12 +72,15 @@ protected:
         dir.Write("GameData/XML_Game/" + element + ".xml", "<" + element + " " + attributes + "/>\n");
     }
 
-    // The three ghosts' stats, so that the factory's ghosts can be set up.
+    // The stats of the kinds a challenge sends (three ghosts, the bomb and the
+    // witch), so that the factory's enemies can be set up.
     void LoadGhostStats() {
         dir.Write("EnemyStats.xml",
                   "<EnemyStats><EnemyStat Name=\"DollEnemy\" Health=\"100\" Speed=\"1\" AttPower=\"10\"/>"
                   "<EnemyStat Name=\"DollEnemyFast\" Health=\"100\" Speed=\"1\" AttPower=\"10\"/>"
-                  "<EnemyStat Name=\"DollEnemyHP\" Health=\"100\" Speed=\"1\" AttPower=\"10\"/></EnemyStats>");
+                  "<EnemyStat Name=\"DollEnemyHP\" Health=\"100\" Speed=\"1\" AttPower=\"10\"/>"
+                  "<EnemyStat Name=\"BombEnemy\" Health=\"100\" Speed=\"1\" AttPower=\"10\" Duration=\"2\"/>"
+                  "<EnemyStat Name=\"WitchEnemy\" Health=\"100\" Speed=\"1\" AttPower=\"10\"/></EnemyStats>");
         ASSERT_TRUE(Game::cEnemyStatsTable::Instance().Load(dir.Path().string() + "/", "EnemyStats.xml"));
     }
 

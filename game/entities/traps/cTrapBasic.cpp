@@ -1,0 +1,38 @@
+#include "game/entities/traps/cTrapBasic.h"
+
+#include "engine/core/Quaternion.h"
+#include "engine/physics/cCollisionAABB.h"
+#include "engine/physics/cPhysicsWorld.h"
+#include "engine/physics/ePhysicsFlags.h"
+#include "game/entities/items/PrefabParts.h"
+
+namespace Game {
+
+namespace {
+const char* const kEntityName = "Trap";
+const char* const kBodyName = "BasicTrap";
+constexpr float kRadians = 0.017453292f;
+}  // namespace
+
+bool cTrapBasic::SetUpFromLevel(const LevelObjectValues& values) {
+    Setup(values.position, values.scale, values.rotation_degrees);
+    return true;
+}
+
+void cTrapBasic::Setup(const Engine::Vector3& at, const Engine::Vector3& size, float angle_degrees) {
+    if (name.empty()) {
+        Init(kEntityName);
+    } else {
+        name = kEntityName;
+    }
+    position = at;
+    scale = size;
+    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, angle_degrees * kRadians);
+    RebuildWorld();
+    AttachPrefabModel(*this, GetType());
+    physics = Engine::cPhysicsWorld::Instance().CreateObject(
+        kGroup, MakeModelBox(*this, {kDefaultHalfSize, kDefaultHalfSize, kDefaultHalfSize}), kBodyName, &position);
+    physics->SetFlag(Engine::ePhysicsFlags::NoResponse, true);
+}
+
+}  // namespace Game
