@@ -1,5 +1,6 @@
 #include "app/OptionActions.h"
 
+#include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
@@ -55,5 +56,51 @@ void ToggleVSync(const std::string& button) {
 }
 
 void ChooseMusicVolume(float volume) { cUserSettings::Instance().RememberMusicVolume(volume); }
+
+namespace {
+
+GraphicsChoice GraphicsInEffect() { return cUserSettings::Instance().Options().graphics.value_or(GraphicsChoice{}); }
+
+void ChooseGraphics(const GraphicsChoice& choice, const std::string& quality_button,
+                    const std::string& scale_button) {
+    ApplyGraphics(choice);
+    cUserSettings::Instance().RememberGraphics(choice);
+    Engine::LogEngine("Options: " + Describe(choice));
+    ShowGraphicsChoice(quality_button, scale_button);
+}
+
+}  // namespace
+
+void ShowGraphicsChoice(const std::string& quality_button, const std::string& scale_button) {
+    const GraphicsChoice choice = GraphicsInEffect();
+    Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
+    if (Engine::cUIButton* quality = gui.FindButton(quality_button)) {
+        quality->SetText(std::string(kQualityCaption) + QualityName(choice.quality));
+    }
+    if (Engine::cUIButton* scale = gui.FindButton(scale_button)) {
+        scale->SetText(std::string(kScaleCaption) + std::to_string(choice.render_scale) + "%");
+    }
+}
+
+void CycleGraphicsQuality(const std::string& quality_button, const std::string& scale_button) {
+    GraphicsChoice choice = GraphicsInEffect();
+    choice.quality = choice.quality == eGraphicsQuality::Low ? eGraphicsQuality::High
+                                                             : static_cast<eGraphicsQuality>(static_cast<int>(choice.quality) - 1);
+    ChooseGraphics(choice, quality_button, scale_button);
+}
+
+void CycleRenderScale(const std::string& quality_button, const std::string& scale_button) {
+    GraphicsChoice choice = GraphicsInEffect();
+    // The first step below the scale in effect, else the largest again.
+    int next = kRenderScaleSteps[0];
+    for (int step : kRenderScaleSteps) {
+        if (step < choice.render_scale) {
+            next = step;
+            break;
+        }
+    }
+    choice.render_scale = next;
+    ChooseGraphics(choice, quality_button, scale_button);
+}
 
 }  // namespace Game

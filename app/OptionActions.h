@@ -2,8 +2,10 @@
 // OptionActions: what the options panels of the pause menu and the main menu
 // do when their buttons are clicked, and what the desktop keys share with
 // them: the sound on or off (the button shows which), full screen on or off,
-// one of the windowed resolutions, vsync on or off (the button says which).
-// Every change is remembered in the player's settings (cUserSettings).
+// one of the windowed resolutions, vsync on or off (the button says which),
+// the graphics quality and the render scale (each button says which, and a
+// click takes the next, round and round). Every change is remembered in the
+// player's settings (cUserSettings).
 
 #include <cstdint>
 #include <string>
@@ -14,6 +16,10 @@ inline constexpr const char* kSoundOnLook = "MuteButtonTS";
 inline constexpr const char* kMutedLook = "UnmuteButtonTS";
 inline constexpr const char* kVSyncOnText = "VSync: on";
 inline constexpr const char* kVSyncOffText = "VSync: off";
+inline constexpr const char* kQualityCaption = "Quality: ";
+inline constexpr const char* kScaleCaption = "Scale: ";
+// The render scales a click steps through, in per cent.
+inline constexpr int kRenderScaleSteps[] = {100, 75, 50};
 
 // Gives the named button the look of the current mute state.
 void ShowMuteState(const std::string& button);
@@ -29,5 +35,11 @@ void ShowVSyncState(const std::string& button);
 void ToggleVSync(const std::string& button);
 // The player let go of the music volume slider at this volume.
 void ChooseMusicVolume(float volume);
+// Gives the two buttons the captions of the graphics in effect ("Quality: high", "Scale: 100%").
+void ShowGraphicsChoice(const std::string& quality_button, const std::string& scale_button);
+// The next lower quality (after low, high again), in effect at once.
+void CycleGraphicsQuality(const std::string& quality_button, const std::string& scale_button);
+// The next smaller step of render scale (after the smallest, 100% again), in effect at once.
+void CycleRenderScale(const std::string& quality_button, const std::string& scale_button);
 
 }  // namespace Game

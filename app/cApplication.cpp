@@ -5,8 +5,11 @@
 #include <csignal>  // SIGXFSZ
 #include <cstdio>   // std::snprintf for the recorded step
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameFolders.h"
+#include "app/GraphicsOptions.h"
+#include "app/RenderProfileOverlay.h"
 #include "app/Settings.h"
 #include "app/cFocusMute.h"
 #include "app/cMainLoop.h"
@@ -25,6 +28,7 @@
 #include "engine/platform/MiniDumper.h"
 #include "engine/platform/cProfileRegistry.h"
 #include "engine/platform/cWindow.h"
+#include "engine/render/cRenderProfileSummary.h"
 #include "engine/render/cRenderSystem.h"
 #include "engine/render/gl/DeviceLayer.h"
 #include "engine/render/scene/SceneRendererAccess.h"
@@ -199,10 +203,27 @@ bool cApplication::StartRenderer() {
     for (const cLaunchOptions::Screenshot& screenshot : options.screenshots) {
         Engine::RequestScreenshot(screenshot.frame, screenshot.path);
     }
+    // Every frame measured both ways: the timer queries and the finished time.
+    if (!options.render_profile_path.empty()) render_profile.Start(1, true);
     Engine::cSceneRenderer& scene =
         Engine::CreateSceneRenderer(*Engine::cRenderSystem::Instance().Renderer(), Engine::CurrentDisplayMode());
     Engine::cParticleManager::Instance().AttachTo(scene);
+    InstallRenderProfileOverlay();
+    ApplyPlayersGraphics();
     return true;
+}
+
+void cApplication::ApplyPlayersGraphics() {
+    const std::optional<GraphicsChoice>& chosen = cUserSettings::Instance().Options().graphics;
+    ApplyGraphics(chosen.value_or(GraphicsChoice{}));
+    if (chosen) {
+        Engine::LogEngine("Graphics: " + Describe(*chosen) + ", as the player chose");
+        return;
+    }
+    // A run with a fixed step measures nothing: its frames are not the machine's pace.
+    if (options.headless || options.fixed_dt) return;
+    Engine::LogEngine("Graphics: the first frames of a 3D scene choose the quality and render scale");
+    calibration.Start();
 }
 
 void cApplication::StartGame(GameStateId initial_state) {
@@ -250,15 +271,32 @@ void cApplication::Run() {
 }
 
 void cApplication::InputStep(float dt, unsigned frame) {
+    CalibrationStep(dt);
     recorder.SetFrame(frame);
     if (frame_driver) frame_driver(dt, frame);
     input_script.Inject(frame);
     Engine::cWindow::Instance().UpdateInput(dt);
 }
 
+void cApplication::CalibrationStep(float dt) {
+    if (!calibration.Running()) return;
+    cUserSettings& player = cUserSettings::Instance();
+    if (player.Options().graphics) {
+        // The player chose in the options meanwhile: that choice stands.
+        calibration = cGraphicsCalibration(&ApplyGraphics);
+        return;
+    }
+    const Engine::cSceneRenderer* scene = Engine::GetSceneRenderer();
+    calibration.Frame(dt, scene != nullptr && scene->Rendered() > 0);
+    if (calibration.Running() || !calibration.Chosen()) return;
+    Engine::LogEngine("Graphics: " + calibration.Report());
+    player.RememberGraphics(*calibration.Chosen());
+}
+
 // Shut-down runs start-up the other way.
 void cApplication::ShutDown() {
     StopRecording(0);
+    WriteRenderProfile();
     ShutDownGame();
     // The last saves of play reach the disk before anything else goes.
     if (Engine::cBackgroundWriter::Exists()) {
@@ -281,6 +319,15 @@ void cApplication::ShutDown() {
     Engine::cProfileRegistry::Instance().WriteProfileReport();
     Engine::cLog::Instance().Close();
     Engine::cLog::Destroy();
+}
+
+void cApplication::WriteRenderProfile() {
+    if (!render_profile.Recording()) return;
+    const Engine::cRenderProfileSummary& summary = render_profile.Stop();
+    std::ofstream file(options.render_profile_path);
+    file << "Render profile: the median of " << summary.Frames() << " frames, per pass\n"
+         << Engine::cRenderProfileSummary::Table(summary.Median(), render_profile.Measures(), true);
+    if (!file) Engine::LogError("the render profile could not be written to " + options.render_profile_path);
 }
 
 // The effect slots point into the particle systems, and the systems draw

@@ -8,7 +8,10 @@
 // scene renderer with the particle systems drawn through it, the engine
 // services, the GUI with its input listeners), developer settings, the
 // game-data record that seeds the random generator, then the game (state
-// manager, game data, entity factory, the on-screen cursor). Shut-down runs
+// manager, game data, entity factory, the on-screen cursor). The graphics
+// the player chose are applied with the renderer; on a first run (no choice
+// yet, a window, a measured frame time) the frames that draw a 3D scene
+// choose them (cGraphicsCalibration), and the choice is remembered. Shut-down runs
 // the other way: the GUI goes first, and the scene renderer before the
 // resource managers its models and lights hold. The state classes
 // reach the manager through the state factory the entry passes in, so this
@@ -20,6 +23,7 @@
 
 #include "app/GameFolders.h"
 #include "app/cDataReloader.h"
+#include "app/cGraphicsCalibration.h"
 #include "app/cGameStateManager.h"
 #include "app/cLaunchOptions.h"
 #include "engine/platform/cInputRecorder.h"
@@ -27,6 +31,7 @@
 #include "engine/core/EngineConfig.h"
 #include "engine/platform/WindowDesc.h"
 #include "engine/platform/cPerformanceCounter.h"
+#include "engine/render/cRenderProfileRecorder.h"
 
 namespace Game {
 
@@ -73,6 +78,12 @@ private:
     void StopRecording(unsigned frames);
     void ShutDownGame();
     void DestroyEffects();
+    // Writes the run's render profile to the file --render-profile names.
+    void WriteRenderProfile();
+    // The player's graphics, or the best until the first-run measurement has chosen.
+    void ApplyPlayersGraphics();
+    // One frame of the first-run measurement; the choice is remembered once made.
+    void CalibrationStep(float dt);
 
     cLaunchOptions options;
     GameFolders folders;
@@ -80,6 +91,8 @@ private:
     Engine::cPerformanceCounter counter;
     Engine::cInputScript input_script;
     Engine::cInputRecorder recorder;
+    Engine::cRenderProfileRecorder render_profile;
+    cGraphicsCalibration calibration{&ApplyGraphics};
     FrameDriver frame_driver;
     std::unique_ptr<cDataReloader> reloader;  // developer mode only: hot reload of GameData
     std::string error;

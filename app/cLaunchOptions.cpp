@@ -53,7 +53,7 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
             continue;
         }
         if (option != "--fixed-dt" && option != "--seed" && option != "--frames" && option != "--input" &&
-            option != "--record" && option != "--state") {
+            option != "--record" && option != "--state" && option != "--render-profile") {
             error = "unknown option '" + option + "'";
             return false;
         }
@@ -77,6 +77,9 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
             state_name = value;
         } else if (option == "--record") {
             record_path = value;
+        } else if (option == "--render-profile") {
+            ok = !value.empty();
+            render_profile_path = value;
         } else {
             input_path = value;
         }
@@ -94,13 +97,14 @@ void cLaunchOptions::ResolveFilesFrom(const std::string& working_directory) {
     };
     resolve(input_path);
     resolve(record_path);
+    resolve(render_profile_path);
     for (Screenshot& screenshot : screenshots) resolve(screenshot.path);
 }
 
 const char* cLaunchOptions::Usage() {
     return "usage: brambleby [--headless] [--fixed-dt SECONDS] [--seed N] [--frames N] [--input FILE] [--record FILE]"
            " [--crash-test]"
-           " [--screenshot N FILE] [--state NAME] [--level-preview LEVEL FILE]\n";
+           " [--screenshot N FILE] [--state NAME] [--render-profile FILE] [--level-preview LEVEL FILE]\n";
 }
 
 }  // namespace Game

@@ -13,6 +13,9 @@
 //   --screenshot N FILE  write the N-th presented frame (from 1) as a PNG file (OpenGL renderer only);
 //                   repeated, several frames of one run
 //   --state NAME    start in the named state ("Sandbox2", "MainMenu", ...) instead of the developer settings' one
+//   --render-profile FILE  measure every frame's passes on the GPU (timer queries, and the device waited
+//                   for at each pass) and write their median cost per pass to FILE when the run ends
+//                   (a table: GPU and finished times, fragments, draw calls, changes)
 //   --level-preview LEVEL FILE  a tool, not the game: shows the level file LEVEL whole from above, as the
 //                   level selection previews it, writes that picture to FILE as a PNG and quits
 
@@ -47,6 +50,7 @@ public:
     };
     std::vector<Screenshot> screenshots;
     std::string state_name;  // empty: the developer settings decide
+    std::string render_profile_path;  // empty: no render profile is written
     // The level a preview run shows (empty: the run is the game); the picture is the frame below.
     std::string preview_level;
     static constexpr unsigned kPreviewFrame = 5;

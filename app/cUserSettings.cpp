@@ -61,6 +61,26 @@ std::optional<float> VolumeAttribute(const tinyxml2::XMLElement& element, const 
     return std::nullopt;
 }
 
+std::optional<eGraphicsQuality> QualityAttribute(const tinyxml2::XMLElement& element, const char* name,
+                                                 const std::string& file) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) return std::nullopt;
+    if (const std::optional<eGraphicsQuality> quality = QualityNamed(text)) return quality;
+    LogLeftOut(file, name, text, "low, medium or high");
+    return std::nullopt;
+}
+
+std::optional<int> ScaleAttribute(const tinyxml2::XMLElement& element, const char* name, const std::string& file) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) return std::nullopt;
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    int percent = 0;
+    if (stream >> percent && stream.eof() && percent == ClampRenderScale(percent)) return percent;
+    LogLeftOut(file, name, text, "a render scale of 50 to 100 per cent");
+    return std::nullopt;
+}
+
 template <typename T>
 void Take(const std::optional<T>& value, T& into) {
     if (value) into = *value;
@@ -112,7 +132,19 @@ void cUserSettings::ReadPlayerFile() {
     choices.fullscreen = BoolAttribute(*settings, "fullscreen", player_path);
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
+    ReadGraphics(*settings);
     Engine::LogEngine("The player's settings are read from " + player_path);
+}
+
+// Either half of a choice alone is a choice: the other keeps the best picture's value.
+void cUserSettings::ReadGraphics(const tinyxml2::XMLElement& settings) {
+    const std::optional<eGraphicsQuality> quality = QualityAttribute(settings, "GraphicsQuality", player_path);
+    const std::optional<int> scale = ScaleAttribute(settings, "RenderScale", player_path);
+    if (!quality && !scale) return;
+    GraphicsChoice choice;
+    Take(quality, choice.quality);
+    Take(scale, choice.render_scale);
+    options.graphics = choice;
 }
 
 bool cUserSettings::ReadWindowOver(unsigned& width, unsigned& height, bool& fullscreen) const {
@@ -172,6 +204,11 @@ void cUserSettings::RememberVSync(bool on) {
     Save();
 }
 
+void cUserSettings::RememberGraphics(const GraphicsChoice& choice) {
+    options.graphics = choice;
+    Save();
+}
+
 bool cUserSettings::Save() const {
     if (player_path.empty()) return false;
     std::error_code error;
@@ -207,6 +244,10 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
     char volume[16];
     std::snprintf(volume, sizeof volume, "%.4g", static_cast<double>(options.music_volume));
     settings.SetAttribute("MusicVolume", volume);
+    if (options.graphics) {
+        settings.SetAttribute("GraphicsQuality", QualityName(options.graphics->quality));
+        settings.SetAttribute("RenderScale", options.graphics->render_scale);
+    }
 }
 
 }  // namespace Game

@@ -3,7 +3,8 @@
 //
 // The shipped settings.xml holds the game's defaults and is never written.
 // What the player changes in the options panels (the window size, full
-// screen, sound on or off, the music volume, vsync) is saved at once, and
+// screen, sound on or off, the music volume, vsync, the graphics quality and
+// render scale) is saved at once, and
 // atomically, to $XDG_CONFIG_HOME/brambleby/settings.xml
 // (~/.config/brambleby/settings.xml by default), and read over the shipped
 // values at the next start: an attribute the player's file holds wins, one it
@@ -11,7 +12,11 @@
 // "Settings" inside any root:
 //
 //   <Config><Settings width="1280" height="720" fullscreen="false" VSync="true"
-//                     Mute="false" MusicVolume="0.8"/></Config>
+//                     Mute="false" MusicVolume="0.8" GraphicsQuality="high"
+//                     RenderScale="100"/></Config>
+//
+// The graphics have no shipped value: until the player's file holds them,
+// the first run's measurement chooses them (cGraphicsCalibration).
 //
 // The shipped file also carries the game-wide switches VSync (wait for the
 // display's retrace), PauseOnFocusLoss (the pause menu opens when the window
@@ -27,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GraphicsOptions.h"
 #include "engine/core/Singleton.h"
 
 namespace tinyxml2 {
@@ -45,6 +51,7 @@ struct PlayerOptions {
     float music_volume = 1.0f;
     bool pause_on_focus_loss = true;
     bool mute_on_focus_loss = false;
+    std::optional<GraphicsChoice> graphics;  // nothing until chosen or measured
 };
 
 class cUserSettings : public Engine::Singleton<cUserSettings> {
@@ -75,6 +82,7 @@ public:
     void RememberMute(bool muted);
     void RememberMusicVolume(float volume);
     void RememberVSync(bool on);
+    void RememberGraphics(const GraphicsChoice& choice);
 
     // Writes every option to the player's file; false, logged, when it cannot.
     bool Save() const;
@@ -94,6 +102,8 @@ private:
         std::optional<bool> muted;
         std::optional<float> music_volume;
     };
+
+    void ReadGraphics(const tinyxml2::XMLElement& settings);
 
     void ReadSwitches(const tinyxml2::XMLElement& settings, const std::string& file);
     void ReadPlayerFile();

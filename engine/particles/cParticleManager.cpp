@@ -59,6 +59,7 @@ cParticleSystem* cParticleManager::Find(const std::string& name, int32_t kind) c
 
 void cParticleManager::Adopt(std::unique_ptr<cParticleSystem> system) {
     system->SetCameraSlot(scene);
+    system->SetDensity(density);
     system->SetDevice(device_renderer, device_buffers);
     if (device_ready) system->CreateResources();
     systems.push_back(std::move(system));
@@ -126,6 +127,11 @@ void cParticleManager::Remove(const std::string& name) {
 
 void cParticleManager::Update(float dt) {
     for (auto& system : systems) system->Update(dt);
+}
+
+void cParticleManager::SetDensity(float share) {
+    density = cParticleSystem::ValidDensity(share);
+    for (auto& system : systems) system->SetDensity(density);
 }
 
 void cParticleManager::CreateResources(cParticleSystem& system) { system.CreateResources(); }

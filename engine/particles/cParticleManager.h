@@ -68,6 +68,10 @@ public:
     void Remove(const std::string& name);
     // Update of every system, in creation order.
     void Update(float dt);
+    // The share of emitted particles every system keeps, from now on and for
+    // systems made later (see cParticleSystem::SetDensity).
+    void SetDensity(float share);
+    float Density() const { return density; }
 
     // The system's device resources and emitters' Init; nothing when created already.
     void CreateResources(cParticleSystem& system);
@@ -113,6 +117,7 @@ private:
     cSceneRenderer* scene = nullptr;
     iRenderer* device_renderer = nullptr;
     iHardwareBufferManager* device_buffers = nullptr;
+    float density = 1.0f;
 };
 
 }  // namespace Engine

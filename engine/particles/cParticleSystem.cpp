@@ -193,11 +193,38 @@ void cParticleSystem::CheckCurves() {
     }
 }
 
+float cParticleSystem::ValidDensity(float share) {
+    return std::isfinite(share) ? std::clamp(share, 0.0f, 1.0f) : 1.0f;
+}
+
+void cParticleSystem::SetDensity(float share) {
+    density = ValidDensity(share);
+    density_carry = 0.0f;
+}
+
 void cParticleSystem::MergeStaged(iParticleEmitter& emitter) {
-    uint32_t left = emitter.staged;
+    const uint32_t count = emitter.staged;
     emitter.staged = 0;
     const ParticleRecord* source = emitter.staging.get();
-    if (source == nullptr || left == 0) return;
+    if (source == nullptr || count == 0) return;
+    if (density < 1.0f) {
+        MergeThinned(source, count);
+        return;
+    }
+    Store(source, count);
+}
+
+void cParticleSystem::MergeThinned(const ParticleRecord* source, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) {
+        density_carry += density;
+        if (density_carry < 1.0f) continue;
+        density_carry -= 1.0f;
+        Store(source + i, 1);
+    }
+}
+
+void cParticleSystem::Store(const ParticleRecord* source, uint32_t count) {
+    uint32_t left = count;
     // More records than the ring holds would only overwrite one another: the
     // last capacity of them survive, landing where writing all would leave them.
     if (left > capacity) {

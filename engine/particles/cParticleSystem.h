@@ -25,6 +25,10 @@
 // The material of the system's name is held while the system lives, when
 // the catalogue has one.
 //
+// A density below 1 (a lower graphics quality) keeps only that share of the
+// records the emitters stage, evenly spread over them: fewer particles to
+// move and draw, each looking as before.
+//
 // The capacity is fixed at construction and is at least 1: a request for 0
 // is logged and made 1. The ring, the vertex data and the vertex buffer
 // exist while the system is created (CreateResources); until then emitters
@@ -108,6 +112,11 @@ public:
     // Where the camera-facing axes come from; without a camera slot or an
     // active camera they are read from the renderer's view matrix.
     void SetCameraSlot(const iCameraSlot* camera_slot) { cameras = camera_slot; }
+    // The share of staged records kept, brought inside 0 to 1.
+    void SetDensity(float share);
+    // The share brought inside 0 to 1 (1 for a value that is no number).
+    static float ValidDensity(float share);
+    float Density() const { return density; }
 
     const std::string& Name() const { return name; }
     uint32_t Capacity() const { return capacity; }
@@ -141,6 +150,9 @@ protected:
 
 private:
     void MergeStaged(iParticleEmitter& emitter);
+    // MergeStaged below full density: record by record, every one not kept left out.
+    void MergeThinned(const ParticleRecord* source, uint32_t count);
+    void Store(const ParticleRecord* source, uint32_t count);
     void RemoveExpired();
     void MoveAndCull(float dt, const iRenderer* view);
     void BuildQuads(const iRenderer* view);
@@ -172,6 +184,9 @@ private:
     iRenderer* renderer = nullptr;
     iHardwareBufferManager* buffers = nullptr;
     bool null_curve_logged = false;
+    float density = 1.0f;
+    // The share of a record carried over to the next staged record while thinning.
+    float density_carry = 0.0f;
 };
 
 }  // namespace Engine

@@ -24,7 +24,10 @@ bool cNullRenderer::Initialise() {
 
 void cNullRenderer::Shutdown() { initialised = false; }
 
-void cNullRenderer::EndFrame() { ++frames_ended; }
+void cNullRenderer::EndFrame() {
+    ++frames_ended;
+    EndFrameProfile();
+}
 
 void cNullRenderer::SimulateDeviceLoss(bool resettable) {
     status = resettable ? eDeviceStatus::Resettable : eDeviceStatus::Lost;

@@ -10,6 +10,7 @@
 #include "engine/render/DisplayModePlan.h"
 #include "engine/render/ProjectionMatrices.h"
 #include "engine/render/cDeviceResetOrder.h"
+#include "engine/render/cRenderProfile.h"
 #include "engine/render/eBlendFactor.h"
 #include "engine/render/eBlendOp.h"
 #include "engine/render/eClearFlag.h"
@@ -58,6 +59,7 @@ bool cRendererBase::BeginFrame() {
             break;
     }
     DeviceBeginScene();
+    cRenderProfile::Instance().BeginFrame();
     return true;
 }
 
@@ -79,6 +81,7 @@ bool cRendererBase::SetRenderState(int32_t id, int32_t value) {
     if (states[id] == value) return true;
     states[id] = value;
     DeviceApplyRenderState(id);
+    cRenderProfile::Instance().CountStateChange();
     return true;
 }
 
@@ -141,14 +144,14 @@ void cRendererBase::SetMatrix(int32_t mode, const Matrix4x4& matrix, uint32_t in
 void cRendererBase::DrawPrimitives(int32_t primitive_type, uint32_t start_vertex, uint32_t primitive_count) {
     const uint32_t count = VerticesForPrimitives(primitive_type, primitive_count);
     if (!CheckDraw(primitive_type, start_vertex, count, false)) return;
-    ++draw_calls;
+    ProfileDraw();
     DeviceDraw(primitive_type, start_vertex, count, false);
 }
 
 void cRendererBase::DrawIndexedPrimitives(int32_t primitive_type, uint32_t start_index, uint32_t primitive_count) {
     const uint32_t count = VerticesForPrimitives(primitive_type, primitive_count);
     if (!CheckDraw(primitive_type, start_index, count, true)) return;
-    ++draw_calls;
+    ProfileDraw();
     DeviceDraw(primitive_type, start_index, count, true);
 }
 
@@ -273,6 +276,23 @@ void cRendererBase::RecordTexture(uint32_t stage, uint32_t texture) {
 }
 
 void cRendererBase::RecordShader(bool pixel, uint32_t shader) { (pixel ? pixel_shader : vertex_shader) = shader; }
+
+void cRendererBase::EndFrameProfile() { cRenderProfile::Instance().EndFrame(); }
+
+void cRendererBase::ProfileDraw() {
+    ++draw_calls;
+    cRenderProfile& profile = cRenderProfile::Instance();
+    profile.CountDraw();
+    if (drawn_vertex_shader != vertex_shader || drawn_pixel_shader != pixel_shader) profile.CountProgramChange();
+    drawn_vertex_shader = vertex_shader;
+    drawn_pixel_shader = pixel_shader;
+    uint32_t changed = 0;
+    for (uint32_t stage = 0; stage < kTextureStages; ++stage) {
+        if (drawn_textures[stage] != textures[stage]) ++changed;
+    }
+    drawn_textures = textures;
+    if (changed != 0) profile.CountTextureChanges(changed);
+}
 
 void cRendererBase::Log(const std::string& message) const { LogEngine("[" + class_name + "] " + message); }
 

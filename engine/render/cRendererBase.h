@@ -12,6 +12,8 @@
 // nothing, so headless runs and tests go through the very same rules.
 //
 // A redundant render state (the value already set) does not reach the device.
+// Every frame, draw and change that does is counted in the render profile
+// (cRenderProfile).
 // A device reset forgets the render states, bindings and viewport, as a real
 // reset does, so that everything set afterwards reaches the device again.
 // The lights and the ambient colour outlive a reset: nothing would set them
@@ -136,6 +138,9 @@ protected:
     void RecordTexture(uint32_t stage, uint32_t texture);
     // Records the shader a device layer bound to a stage.
     void RecordShader(bool pixel, uint32_t shader);
+    // The end of a frame for the render profile; a device layer's EndFrame
+    // calls it once the frame is drawn, before presenting.
+    void EndFrameProfile();
     // Writes "[<class name>] " + message to the Engine log.
     void Log(const std::string& message) const;
 
@@ -145,6 +150,8 @@ private:
     bool ResetTo(const Presentation& next);
     // The reset of a device that reports itself resettable.
     bool ResetLostDevice();
+    // Counts a sound draw, and the program and texture changes since the last one, for the render profile.
+    void ProfileDraw();
     // Checks a draw against the bound buffers; false (logged) when unsound.
     bool CheckDraw(int32_t primitive_type, uint32_t first, uint32_t count, bool indexed) const;
     // False, with a log line naming the operation, for a light slot past the last.
@@ -175,6 +182,10 @@ private:
     bool display_changes_allowed = false;
     bool reset_failing = false;
     uint64_t draw_calls = 0;
+    // What the last draw was made with, to count the changes the next one makes.
+    std::array<uint32_t, kTextureStages> drawn_textures{};
+    uint32_t drawn_vertex_shader = 0;
+    uint32_t drawn_pixel_shader = 0;
 };
 
 }  // namespace Engine

@@ -48,6 +48,8 @@ constexpr const char* kRightCurtain = "RightCurtain";
 constexpr const char* kCompanionSuffix = "Text";
 constexpr const char* kMuteButton = "OptionsPanel_button_0";
 constexpr const char* kVSyncButton = "OptionsPanel_button_9";
+constexpr const char* kQualityButton = "OptionsPanel_button_10";
+constexpr const char* kScaleButton = "OptionsPanel_button_11";
 constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
@@ -156,11 +158,14 @@ void cGameState_MainMenu::InstallCallbacks() {
     gui.SetButtonCallback(kMuteButton, [](auto*) { ToggleMute(kMuteButton); });
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
+    gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
+    gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });
     for (const sResolutionButton& r : kResolutionButtons) {
         gui.SetButtonCallback(r.button, [r](auto*) { ChooseResolution(r.width, r.height); });
     }
     ShowMuteState(kMuteButton);
     ShowVSyncState(kVSyncButton);
+    ShowGraphicsChoice(kQualityButton, kScaleButton);
 }
 
 // The kid in her garden, seen up close from one of two sides.

@@ -30,6 +30,8 @@ constexpr const char* kSliderLeft = "OptionsPanel_button_7";
 constexpr const char* kSliderRight = "OptionsPanel_button_8";
 constexpr const char* kKnob = "OptionsPanel_button_9";
 constexpr const char* kVSyncButton = "OptionsPanel_button_10";
+constexpr const char* kQualityButton = "OptionsPanel_button_11";
+constexpr const char* kScaleButton = "OptionsPanel_button_12";
 
 std::string PauseButtonName(std::size_t index) { return "PausePanel_button_" + std::to_string(index); }
 
@@ -63,6 +65,8 @@ void cPlayMenu::Build() {
     Connect(kMuteButton, &cPlayMenu::ToggleMute);
     gui.SetButtonCallback(kFullscreenButton, [](auto*) { ToggleFullscreen(); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
+    gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
+    gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });
     for (const Resolution& r : kResolutions) {
         gui.SetButtonCallback(r.button, [r](auto*) { ChooseResolution(r.width, r.height); });
     }
@@ -73,6 +77,7 @@ void cPlayMenu::Build() {
     MakeBlackScreen();
     if (mute_button != nullptr) ShowMuteState(kMuteButton);
     ShowVSyncState(kVSyncButton);
+    ShowGraphicsChoice(kQualityButton, kScaleButton);
 }
 
 void cPlayMenu::Forget() {

@@ -81,7 +81,7 @@ TEST_F(ConsoleEndToEndTest, AnUnknownCommandIsAnInvalidCmdAndHelpListsTheCommand
     script += Press(frame, kEnter);
     ASSERT_EQ(Run("Game", script, 120), 0) << game.Read("out.txt");
     EXPECT_TRUE(Logged("Console: Invalid cmd \"fly\"")) << Log();
-    EXPECT_TRUE(Logged("Console: Commands: goto help reload")) << Log();
+    EXPECT_TRUE(Logged("Console: Commands: goto gpuprofile help reload")) << Log();
 }
 
 TEST_F(ConsoleEndToEndTest, OutsideDeveloperModeTheConsoleHearsNothing) {

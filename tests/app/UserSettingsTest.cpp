@@ -239,5 +239,47 @@ TEST_F(UserSettingsTest, TheOptionActionsRememberWhatTheyChange) {
     EXPECT_TRUE(Engine::cWindow::Instance().IsFullscreen());
 }
 
+TEST_F(UserSettingsTest, UntilThePlayerOrTheFirstRunChoosesThereAreNoGraphicsToRemember) {
+    cUserSettings& settings = Load();
+    EXPECT_FALSE(settings.Options().graphics.has_value());
+    settings.RememberMute(true);
+    EXPECT_EQ(PlayerAttribute("GraphicsQuality"), "(none)") << "a save writes no choice nobody made";
+    EXPECT_EQ(PlayerAttribute("RenderScale"), "(none)");
+}
+
+TEST_F(UserSettingsTest, TheGraphicsAreReadRememberedAndHalfAChoiceKeepsTheBestForTheOtherHalf) {
+    WritePlayer(R"(<Config><Settings GraphicsQuality="medium" RenderScale="75"/></Config>)");
+    ASSERT_TRUE(Load().Options().graphics.has_value());
+    EXPECT_EQ(*Load().Options().graphics, (GraphicsChoice{eGraphicsQuality::Medium, 75}));
+    WritePlayer(R"(<Config><Settings GraphicsQuality="low"/></Config>)");
+    EXPECT_EQ(*Load().Options().graphics, (GraphicsChoice{eGraphicsQuality::Low, 100}));
+    Load().RememberGraphics({eGraphicsQuality::High, 50});
+    EXPECT_EQ(PlayerAttribute("GraphicsQuality"), "high");
+    EXPECT_EQ(PlayerAttribute("RenderScale"), "50");
+}
+
+TEST_F(UserSettingsTest, GraphicsThatMakeNoSenseAreLoggedAndLeftOut) {
+    WritePlayer(R"(<Config><Settings GraphicsQuality="ultra" RenderScale="30"/></Config>)");
+    EXPECT_FALSE(Load().Options().graphics.has_value());
+    const std::string log = ReadFile("Engine.log");
+    EXPECT_NE(log.find("GraphicsQuality=\"ultra\" is not low, medium or high"), std::string::npos) << log;
+    EXPECT_NE(log.find("RenderScale=\"30\" is not a render scale of 50 to 100 per cent"), std::string::npos)
+        << log;
+}
+
+TEST_F(UserSettingsTest, TheGraphicsButtonsStepDownRoundAndRoundAndRememberEachStep) {
+    Load();
+    CycleGraphicsQuality("no such button", "no such button");
+    EXPECT_EQ(PlayerAttribute("GraphicsQuality"), "medium");
+    CycleGraphicsQuality("no such button", "no such button");
+    CycleGraphicsQuality("no such button", "no such button");
+    EXPECT_EQ(PlayerAttribute("GraphicsQuality"), "high") << "after low, high again";
+    for (const char* scale : {"75", "50", "100"}) {
+        CycleRenderScale("no such button", "no such button");
+        EXPECT_EQ(PlayerAttribute("RenderScale"), scale);
+    }
+    EXPECT_EQ(PlayerAttribute("GraphicsQuality"), "high") << "the scale leaves the quality";
+}
+
 }  // namespace
 }  // namespace Game

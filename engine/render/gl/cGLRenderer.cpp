@@ -10,8 +10,10 @@
 #include "engine/render/DeviceColour.h"
 #include "engine/render/eClearFlag.h"
 #include "engine/render/eIndexFormat.h"
+#include "engine/render/cRenderProfile.h"
 #include "engine/render/eRenderStateId.h"
 #include "engine/render/iIndexBuffer.h"
+#include "engine/render/gl/GLDriverKind.h"
 #include "engine/render/gl/GLStateMapping.h"
 #include "engine/render/gl/PngFile.h"
 
@@ -54,6 +56,10 @@ void cGLRenderer::Shutdown() {
         Log("Frame " + std::to_string(request.frame) + " was never presented; no screenshot was written");
     }
     screenshots.clear();
+    if (cRenderProfile::Exists() && cRenderProfile::Instance().Queries() == pass_queries.get()) {
+        cRenderProfile::Instance().SetQueries(nullptr);
+    }
+    pass_queries.reset();
     built_in.Release();
     if (pipeline != 0) glDeleteProgramPipelines(1, &pipeline);
     pipeline = 0;
@@ -65,11 +71,13 @@ void cGLRenderer::Shutdown() {
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     context = nullptr;
     window = nullptr;
+    software_rasterizer = false;
 }
 
 void cGLRenderer::EndFrame() {
     if (!IsInitialised()) return;
     ++frames_presented;
+    EndFrameProfile();
     WriteScreenshots();
     SDL_GL_SwapWindow(window);
 }
@@ -298,6 +306,11 @@ bool cGLRenderer::CreateDevice() {
         return false;
     }
     ApplySwapInterval();
+    const auto* renderer_name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_rasterizer = renderer_name != nullptr && IsSoftwareRasterizer(renderer_name);
+    if (software_rasterizer) {
+        Log(std::string(renderer_name) + " rasterizes on the CPU: textures are filtered without anisotropy");
+    }
     glGenVertexArrays(1, &vertex_array);
     glBindVertexArray(vertex_array);
     if (epoxy_has_gl_extension("GL_ARB_separate_shader_objects")) {
@@ -309,6 +322,8 @@ bool cGLRenderer::CreateDevice() {
         Shutdown();
         return false;
     }
+    pass_queries = std::make_unique<cGLPassQueries>();
+    cRenderProfile::Instance().SetQueries(pass_queries.get());
     // The original device took a triangle's flat colour from its first vertex.
     glProvokingVertex(GL_FIRST_VERTEX_CONVENTION);
     glDepthFunc(GL_LEQUAL);

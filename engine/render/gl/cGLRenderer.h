@@ -21,18 +21,20 @@
 // bound, and the built-in program otherwise.
 //
 // For test tools it can write one frame, read back before it is presented,
-// as a PNG file.
+// as a PNG file. Its queries give the render profile its GPU figures.
 
 #include <epoxy/gl.h>  // GLuint, GLenum
 
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/cRendererBase.h"
 #include "engine/render/gl/cGLBuiltInProgram.h"
+#include "engine/render/gl/cGLPassQueries.h"
 
 struct SDL_Window;
 
@@ -76,6 +78,8 @@ public:
     void RestoreDeviceState();
 
     bool IsInitialised() const { return context != nullptr; }
+    // True when the driver rasterizes on the CPU (see GLDriverKind).
+    bool SoftwareRasterizer() const { return software_rasterizer; }
     // The enabled vertex attribute arrays of the renderer's vertex array.
     uint32_t& EnabledAttributes() { return enabled_attributes; }
     // Frames presented since initialisation.
@@ -123,11 +127,14 @@ private:
     GLuint pipeline = 0;
     std::array<bool, 2> stage_in_pipeline{};  // vertex, pixel
     cGLBuiltInProgram built_in;
+    // The render profile's GPU figures, installed in cRenderProfile while the context lives.
+    std::unique_ptr<cGLPassQueries> pass_queries;
     std::array<GLenum, kTextureStages> texture_targets{};
     uint32_t enabled_attributes = 0;
     // The height of the framebuffer object drawn into, 0 for the back buffer.
     int32_t draw_target_height = 0;
     uint32_t frames_presented = 0;
+    bool software_rasterizer = false;
     std::vector<ScreenshotRequest> screenshots;
 };
 

@@ -36,8 +36,9 @@ GLint GLWrap(int32_t address) {
 cGLTextureDevice::cGLTextureDevice(cGLRenderer& renderer)
     : cTextureDevice(renderer),
       gl_renderer(renderer),
-      anisotropy(renderer.IsInitialised() && (epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
-                                              epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))) {}
+      anisotropy(renderer.IsInitialised() && !renderer.SoftwareRasterizer() &&
+                 (epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic") ||
+                  epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))) {}
 
 cGLTextureDevice::~cGLTextureDevice() {
     if (framebuffer != 0 && gl_renderer.IsInitialised()) glDeleteFramebuffers(1, &framebuffer);

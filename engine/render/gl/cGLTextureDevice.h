@@ -38,7 +38,7 @@ public:
     void UnbindEverywhere(cGLTexture& texture);
 
     cGLRenderer& GLRenderer() const { return gl_renderer; }
-    // Whether the driver filters anisotropically.
+    // Whether textures are filtered anisotropically: the driver can, and it is no software rasterizer.
     bool HasAnisotropy() const { return anisotropy; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "engine/render/scene/cLightGfxCmp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/cLog.h"
 #include "engine/render/cRendererBase.h"
@@ -49,6 +50,10 @@ iTextureManager* Textures() {
     return cResourceSystem::Exists() ? cResourceSystem::Instance().TextureManager() : nullptr;
 }
 
+// How far past its outer cone a spotlight's casters still count (5 degrees).
+constexpr float kConeMargin = 0.0872665f;
+constexpr float kRightAngle = 1.5707964f;
+
 }  // namespace
 
 void cLightGfxCmp::Initialise(const std::string& new_name) {
@@ -69,6 +74,9 @@ void cLightGfxCmp::Release() {
     DetachPrograms();
     ReleaseShadowTextures();
     light_name.clear();
+    shadow_map_name.clear();
+    shadow_map_size = kShadowMapSize;
+    shadow_filter = kShadowFilter;
 }
 
 void cLightGfxCmp::AttachProgram(iShader* stage) {
@@ -108,7 +116,39 @@ void cLightGfxCmp::UploadShadowMatrices() {
     for (iShader* stage : programs) {
         stage->SetMatrix(light_name + "VPMatrix", view_projection);
         stage->SetMatrix(light_name + "ViewMatrix", view);
+        stage->SetInt(light_name + "ShadowFilter", shadow_filter);
     }
+}
+
+bool cLightGfxCmp::CouldShadow(const Vector4& world_sphere) const {
+    if (light.type == LT_Directional) return true;
+    const Vector3 centre = world_sphere.Xyz();
+    const float radius = world_sphere.w;
+    const Vector3 offset = centre - light.position;
+    const float distance = Length(offset);
+    if (distance <= radius) return true;
+    if (distance - radius > light.range) return false;
+    if (light.type != LT_Spot || Length(light.direction) <= kNormaliseMinLength) return true;
+    const float half_angle = std::min(0.5f * light.outerCone + kConeMargin, kRightAngle);
+    const Vector3 axis = Normalise(light.direction);
+    const float along = Dot(offset, axis);
+    const float across = Length(offset - along * axis);
+    // The distance from the centre to the cone's surface, negative inside it.
+    return across * std::cos(half_angle) - along * std::sin(half_angle) <= radius;
+}
+
+void cLightGfxCmp::SetShadowQuality(int32_t map_size, int32_t filter_width) {
+    if (map_size < kMinShadowMapSize || map_size > kMaxShadowMapSize || filter_width < 1) {
+        LogError("the light " + light_name + " keeps its shadow quality: a map of " + std::to_string(map_size) +
+                 " texels filtered over " + std::to_string(filter_width) + " makes no shadow");
+        return;
+    }
+    shadow_filter = filter_width;
+    if (map_size == shadow_map_size) return;
+    shadow_map_size = map_size;
+    if (shadowMap == nullptr) return;
+    ReleaseShadowTextures();
+    CreateShadowTextures(shadow_map_name);
 }
 
 void cLightGfxCmp::UploadShadowParameters() {
@@ -162,8 +202,9 @@ bool cLightGfxCmp::CreateShadowTextures(const std::string& map_name) {
         map = light_name + "ShadowMap";
         LogError("the light " + light_name + " was given no shadow map name; it uses " + map);
     }
-    shadowMap = textures->CreateTexture(map, TT_RenderTarget, kShadowMapSize, kShadowMapSize, TF_R32F, nullptr);
-    shadowDepth = textures->CreateTexture(map + kDepthSuffix, TT_DepthSurface, kShadowMapSize, kShadowMapSize,
+    shadow_map_name = map;
+    shadowMap = textures->CreateTexture(map, TT_RenderTarget, shadow_map_size, shadow_map_size, TF_R32F, nullptr);
+    shadowDepth = textures->CreateTexture(map + kDepthSuffix, TT_DepthSurface, shadow_map_size, shadow_map_size,
                                           TF_R32F, nullptr);
     if (shadowMap != nullptr && shadowDepth != nullptr) return true;
     LogError("the light " + light_name + " casts no shadow: its shadow map " + map + " could not be made");

@@ -11,11 +11,13 @@
 // further call. The device sees it through the light manager (EnableLight),
 // which the owner calls.
 //
-// A light may cast shadows: it then owns a 1024 x 1024 floating-point
-// render target (its shadow map) and a depth surface of the same size from
-// the texture manager, stands on the shadow caster list for the depth pass,
-// and hands its view-projection and view matrices ("<name>VPMatrix",
-// "<name>ViewMatrix") and its map ("<name>ShadowMapSampler") to its stages.
+// A light may cast shadows: it then owns a floating-point render target (its
+// shadow map, 1024 x 1024 unless the graphics quality asks for another size)
+// and a depth surface of the same size from the texture manager, stands on
+// the shadow caster list for the depth pass, and hands its view-projection
+// and view matrices ("<name>VPMatrix", "<name>ViewMatrix"), the width of
+// its shadow filter ("<name>ShadowFilter") and its map
+// ("<name>ShadowMapSampler") to its stages.
 //
 // Light components are pooled: Initialise makes one live under a name,
 // Release gives back everything it holds.
@@ -35,8 +37,13 @@ class iTexture;
 
 class cLightGfxCmp : public iShadowCaster {
 public:
-    // The size of a shadow map and its depth surface, in texels.
+    // The size of a shadow map and its depth surface, in texels, and the
+    // width of the shadow filter, until SetShadowQuality says otherwise.
     static constexpr int32_t kShadowMapSize = 1024;
+    static constexpr int32_t kShadowFilter = 4;
+    // The shadow map sizes SetShadowQuality accepts.
+    static constexpr int32_t kMinShadowMapSize = 64;
+    static constexpr int32_t kMaxShadowMapSize = 4096;
     // The depth surface's name: the map's name followed by this.
     static constexpr const char* kDepthSuffix = "stencildepthmap";
 
@@ -64,7 +71,8 @@ public:
     // Moves the light; its bindings carry the new place at the next upload.
     void Place(const Vector3& position, const Vector3& direction);
 
-    // "<name>VPMatrix" = projection * view and "<name>ViewMatrix" = view on every attached stage.
+    // "<name>VPMatrix" = projection * view, "<name>ViewMatrix" = view and
+    // "<name>ShadowFilter" = the filter's width on every attached stage.
     void UploadShadowMatrices();
     // Binds the shadow map to the sampler stage of the first attached stage
     // that reads "<name>ShadowMapSampler"; nothing without a map.
@@ -77,6 +85,14 @@ public:
     void EndShadowTarget() override;
     // BindShadowMap, then UploadShadowMatrices.
     void UploadShadowParameters() override;
+    void SetShadowQuality(int32_t map_size, int32_t filter_width) override;
+    // A caster must stand between the light and what it lights: within the
+    // range, and for a spotlight within its outer cone (a few degrees wider,
+    // for the shadow filter's reach past the edge, where the cone has faded
+    // to nothing). Directional lights reach everywhere.
+    bool CouldShadow(const Vector4& world_sphere) const override;
+    int32_t ShadowMapSize() const { return shadow_map_size; }
+    int32_t ShadowFilter() const { return shadow_filter; }
 
     LightRecord light;
     std::vector<iShader*> programs;  // the stages the light's constants are bound on
@@ -89,6 +105,9 @@ private:
     void ReleaseShadowTextures();
 
     std::string light_name;  // the prefix of every constant the light provides
+    std::string shadow_map_name;
+    int32_t shadow_map_size = kShadowMapSize;
+    int32_t shadow_filter = kShadowFilter;
     // The viewport BeginShadowTarget replaced, put back by EndShadowTarget.
     Viewport saved_viewport;
     bool target_open = false;

@@ -21,6 +21,12 @@ namespace {
 constexpr float kDepthScale = -1.006018f;
 constexpr float kDepthOffset = -0.60180545f;
 
+// The sphere through the box's corners.
+Vector4 SphereAround(const AABB& box) {
+    const Vector3 centre = 0.5f * (box.min + box.max);
+    return Vector4{centre, Length(box.max - centre)};
+}
+
 }  // namespace
 
 cPreprocessRenderVisitor::cPreprocessRenderVisitor(iRenderer& device, const cMaterial* shadow_material)
@@ -60,6 +66,9 @@ bool cPreprocessRenderVisitor::Visit(RenderNode& node) {
         case RNT_Model: {
             auto& model = *static_cast<cModelGfxCmp*>(node.data);
             if (!model.PassesCull(frustum)) return true;
+            if (caster != nullptr && model.transform != nullptr && !caster->CouldShadow(model.WorldBoundingSphere())) {
+                return true;
+            }
             model.ApplyTransform(renderer);
             iGPUProgram* program = material && material->UseShader() ? material->Program() : nullptr;
             model.DrawMeshes(renderer, program);
@@ -67,14 +76,14 @@ bool cPreprocessRenderVisitor::Visit(RenderNode& node) {
             return true;
         }
         case RNT_BoundingVolume:
-            return BoxInFrustum(frustum, node.box);
+            return BoxInFrustum(frustum, node.box) && (caster == nullptr || caster->CouldShadow(SphereAround(node.box)));
         default:
             return true;
     }
 }
 
 void cPreprocessRenderVisitor::EnterLight(const RenderNode& node) {
-    const auto* caster = static_cast<const iShadowCaster*>(node.data);
+    caster = static_cast<const iShadowCaster*>(node.data);
     if (caster == nullptr) {
         LogError("shadow pass without a light; the current view and projection are kept");
         frustum = cNormalRenderVisitor::RendererFrustum(renderer);

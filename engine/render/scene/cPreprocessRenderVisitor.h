@@ -9,6 +9,11 @@
 //
 // The shadow projection is a perspective of near 0.3 and far 100 whose field
 // of view is the light's outer cone, or 70 degrees for the kid's light.
+//
+// Models (and groups) the light's frustum holds but that cannot shadow
+// anything the light shines on (iShadowCaster::CouldShadow: out of its range
+// or cone) are left out: the kid's lantern looks down on much of the level
+// through its wide projection, but lights only a small pool of it.
 
 #include <cstdint>
 
@@ -20,6 +25,7 @@ namespace Engine {
 
 class cMaterial;
 class iRenderer;
+class iShadowCaster;
 
 class cPreprocessRenderVisitor : public iRenderVisitor {
 public:
@@ -47,6 +53,8 @@ private:
 
     iRenderer& renderer;
     const cMaterial* material;
+    // The light of the pass, once its root was visited.
+    const iShadowCaster* caster = nullptr;
     Frustum frustum;
     uint32_t rendered = 0;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/cLog.h"
+#include "engine/render/cRenderProfile.h"
 #include "engine/render/cRenderSystem.h"
 #include "engine/render/eBlendFactor.h"
 #include "engine/render/eBlendOp.h"
@@ -16,6 +17,7 @@
 #include "engine/render/iRenderer.h"
 #include "engine/render/scene/cBillBoardGfxCmp.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
+#include "engine/render/scene/cDepthPrepassVisitor.h"
 #include "engine/render/scene/cFontGfxCmp.h"
 #include "engine/render/scene/cNormalRenderVisitor.h"
 #include "engine/render/scene/cPreprocessRenderVisitor.h"
@@ -56,12 +58,32 @@ bool LayerInRange(uint8_t layer, const char* what) {
 
 }  // namespace
 
-cSceneRenderer::cSceneRenderer(iRenderer& device) : renderer(device) { LoadGuiProgram(); }
+cSceneRenderer::cSceneRenderer(iRenderer& device) : renderer(device), scaled(device) {
+    LoadGuiProgram();
+    LoadDepthProgram();
+}
 
 cSceneRenderer::~cSceneRenderer() {
     if (particles != nullptr) particles->SceneRendererGone();
     ReleaseSkyBox();
     ReleaseOwnGuiProgram();
+    ReleaseDepthProgram();
+}
+
+void cSceneRenderer::LoadDepthProgram() {
+    iShaderManager* shaders = cResourceSystem::Exists() ? cResourceSystem::Instance().ShaderManager() : nullptr;
+    if (shaders == nullptr) return;
+    depthProgram = shaders->CreateShaderProgram("", "", "", kDepthShaderFile, kGuiShaderDirectory, kDepthPixelEntry);
+    // Without its pixel stage the prepass would draw with the built-in
+    // program, whose depths may differ from the main pass's: no prepass then.
+    const iShader* pixel = depthProgram ? depthProgram->PixelStage() : nullptr;
+    if (pixel == nullptr || !pixel->IsCompiled()) ReleaseDepthProgram();
+}
+
+void cSceneRenderer::ReleaseDepthProgram() {
+    if (depthProgram == nullptr || !cResourceSystem::Exists()) return;
+    if (iShaderManager* shaders = cResourceSystem::Instance().ShaderManager()) shaders->ReleaseProgram(depthProgram);
+    depthProgram = nullptr;
 }
 
 void cSceneRenderer::SetGuiProgram(iGPUProgram* program) {
@@ -190,19 +212,27 @@ void cSceneRenderer::UpdateAnimations(float dt) { cAnimationRegistry::Instance()
 void cSceneRenderer::RenderFrame() {
     rendered = 0;
     if (viewports.bars) ClearBars();
+    // The picture is cleared once, just before it is drawn into: after the
+    // shadow passes when there are some, and in the target when the picture
+    // is drawn scaled (the stretched target covers the window's picture).
+    const bool scaled_frame = guiShader != nullptr && scaled.Scale() < cScaledPicture::kMaxScale;
     SetMainViewport();
     ApplyCamera();
-    ClearPicture(CLEAR_All);
+    if (!scaled_frame && !shadowsEnabled) ClearPicture(CLEAR_All);
     renderer.SetMatrix(MM_World, Matrix4x4::Identity(), 0);
     renderer.SetRenderState(RS_Fillmode, kFillSolid);
     ApplyDefaultMaterial();
     if (shadowsEnabled) ShadowPasses();
+    // After the shadow passes: a frame has one render target at a time.
+    drawing_scaled = scaled_frame && scaled.Begin(viewports.viewport);
+    if (scaled_frame && !shadowsEnabled) ClearPicture(CLEAR_All);
     MainPass();
     ApplyCamera();
     renderer.SetMatrix(MM_World, Matrix4x4::Identity(), 0);
     DrawParticles();
     renderer.UnbindTextures(kLastFrameStage);
     DrawBillboards();
+    if (drawing_scaled) StretchScaledPicture();
     ResetBlending();
     renderer.SetRenderState(RS_DepthTesting, 1);
     Pass2D();
@@ -217,9 +247,37 @@ void cSceneRenderer::ClearBars() {
 }
 
 void cSceneRenderer::SetMainViewport() {
+    if (drawing_scaled) {
+        renderer.SetViewport(0.0f, 0.0f, static_cast<float>(scaled.Width()), static_cast<float>(scaled.Height()));
+        return;
+    }
     const ScreenRect& main = viewports.viewport;
     renderer.SetViewport(main.left, main.top, main.right - main.left, main.bottom - main.top);
 }
+
+void cSceneRenderer::SetOrthographicOverPicture() {
+    const ScreenRect& main = viewports.viewport;
+    renderer.SetOrthographic(static_cast<int32_t>(main.left), static_cast<int32_t>(main.right),
+                             static_cast<int32_t>(main.top), static_cast<int32_t>(main.bottom), kOrthoNear,
+                             kOrthoFar);
+}
+
+void cSceneRenderer::StretchScaledPicture() {
+    cRenderPassScope pass(RP_Upscale);
+    scaled.End();
+    drawing_scaled = false;
+    SetMainViewport();
+    SetOrthographicOverPicture();
+    scaled.Draw(viewports.viewport, *guiShader);
+    guiShader->Unbind();
+    renderer.UnbindTextures(kLastSetStage);
+}
+
+void cSceneRenderer::SetShadowQuality(int32_t map_size, int32_t filter_width) {
+    cShadowCasterList::Instance().SetQuality(map_size, filter_width);
+}
+
+void cSceneRenderer::SetRenderScale(float scale) { scaled.SetScale(scale); }
 
 void cSceneRenderer::ApplyCamera() {
     renderer.SetRenderState(RS_DepthTesting, 1);
@@ -255,6 +313,7 @@ void cSceneRenderer::ApplyDefaultMaterial() {
 
 void cSceneRenderer::ShadowPasses() {
     if (!cShadowCasterList::Exists()) return;
+    cRenderPassScope pass(RP_Shadow);
     // A copy: a light may leave the list while its pass runs.
     const std::vector<iShadowCaster*> lights = cShadowCasterList::Instance().Casters();
     for (cMaterial* material : shadowMaterials) {
@@ -289,10 +348,12 @@ void cSceneRenderer::MainPass() {
     // Always from the camera root, so the walk never starts from a light left by a shadow pass.
     if (shadowsEnabled) {
         ApplyCamera();
-        ClearPicture(CLEAR_Colour | CLEAR_Depth);
         SetMainViewport();
+        ClearPicture(CLEAR_All);
     }
+    if (depthPrepass && depthProgram != nullptr) LayDownDepth();
     DrawSkyBox();
+    cRenderPassScope pass(RP_World);
     RenderNode& root = tree.Root();
     root.type = RNT_Camera;
     root.data = camera;
@@ -309,14 +370,29 @@ void cSceneRenderer::MainPass() {
     renderer.SetMatrix(MM_Texture, Matrix4x4::Identity(), 0);
 }
 
+void cSceneRenderer::LayDownDepth() {
+    cRenderPassScope pass(RP_Depth);
+    RenderNode& root = tree.Root();
+    root.type = RNT_Camera;
+    root.data = camera;
+    cDepthPrepassVisitor visitor(renderer, depthProgram->PixelStage());
+    visitor.Begin();
+    tree.Traverse(visitor);
+    UnbindShaders();
+    renderer.SetMatrix(MM_World, Matrix4x4::Identity(), 0);
+}
+
 void cSceneRenderer::DrawSkyBox() {
     if (!HasSkyBox()) return;
+    cRenderPassScope pass(RP_Sky);
     // Scaled so its farthest corner stays inside the far plane, and drawn
     // without depth writes so the whole scene draws over it.
     const float far_plane = camera && camera->far > 0.0f ? camera->far : kDefaultFar;
     const float scale = 0.9f * far_plane / (kSkyBoxHalf * std::sqrt(3.0f));
     const Vector3 eye = camera ? camera->eye : Vector3{};
     renderer.SetMatrix(MM_World, Matrix4x4::Translation(eye) * Matrix4x4::Scaling({scale, scale, scale}), 0);
+    // Tested against the world's depth, where the prepass laid it down: only the sky that shows is drawn.
+    renderer.SetRenderState(RS_DepthTesting, 1);
     renderer.SetRenderState(RS_ZWrite, 0);
     renderer.SetRenderState(RS_Culling, 0);
     renderer.SetRenderState(RS_Lighting, 0);
@@ -338,6 +414,7 @@ void cSceneRenderer::DrawSkyBox() {
 
 void cSceneRenderer::DrawParticles() {
     if (particles == nullptr) return;
+    cRenderPassScope pass(RP_Particles);
     particles->BeginParticles(renderer);
     // The particle material's program may read the shadow maps too.
     UploadShadowParameters();
@@ -345,6 +422,7 @@ void cSceneRenderer::DrawParticles() {
 }
 
 void cSceneRenderer::DrawBillboards() {
+    cRenderPassScope pass(RP_Billboards);
     // A billboard's facing basis is mirror-handed, which turns its front
     // face around: with culling on, half the views would lose it.
     if (!billboards.empty()) renderer.SetRenderState(RS_Culling, 0);
@@ -359,11 +437,9 @@ void cSceneRenderer::ResetBlending() {
 }
 
 void cSceneRenderer::Pass2D() {
-    const ScreenRect& main = viewports.viewport;
+    cRenderPassScope pass(RP_Screen2D);
     renderer.SetRenderState(RS_DepthTesting, 0);
-    renderer.SetOrthographic(static_cast<int32_t>(main.left), static_cast<int32_t>(main.right),
-                             static_cast<int32_t>(main.top), static_cast<int32_t>(main.bottom), kOrthoNear,
-                             kOrthoFar);
+    SetOrthographicOverPicture();
     renderer.SetMatrix(MM_World, Matrix4x4::Identity(), 0);
     renderer.SetRenderState(RS_Blending, 1);
     renderer.SetRenderState(RS_SourceBlend, BLEND_SourceAlpha);
@@ -383,7 +459,7 @@ void cSceneRenderer::Pass2D() {
 
 void cSceneRenderer::DrawLayer(uint8_t layer, const cTextureSet*& bound, bool& any_bound) {
     for (const auto& [key, sprite] : spriteLayers[layer]) {
-        if (!sprite->visible) continue;
+        if (!sprite->visible || FadedOut(*sprite)) continue;
         cTextureSet* set = sprite->TextureSet();
         if (!any_bound || set != bound) {
             if (set && !set->Textures().empty())
@@ -396,6 +472,13 @@ void cSceneRenderer::DrawLayer(uint8_t layer, const cTextureSet*& bound, bool& a
         sprite->DrawPlain(renderer);
     }
     for (cFontGfxCmp* text : textLayers[layer]) text->Draw(renderer);
+}
+
+// The 2D program multiplies a sprite's alpha by its colour's: a sprite faded
+// to nothing would only cost a blend over its whole size. (The built-in
+// program, without a 2D program, does not fade.)
+bool cSceneRenderer::FadedOut(const cSpriteGfxCmp& sprite) const {
+    return guiShader != nullptr && !(sprite.emissive.a > 0.0f);
 }
 
 // Warm white on a soft shadow, centred in a band at the top of the picture.

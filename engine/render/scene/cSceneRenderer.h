@@ -10,7 +10,9 @@
 // picture. Sprites of a layer are sorted by texture set, and a texture set is
 // bound only when it differs from the one bound last in this pass, so a
 // hidden sprite between two sheets never makes the next sprite draw with the
-// wrong texture.
+// wrong texture. A sprite faded out (its colour's alpha 0) is not drawn: it
+// would change no pixel, at the cost of a blend over its whole size (a
+// full-screen black sprite waits at alpha 0 for every fade of play).
 //
 // Viewports: a window shows the picture on its whole client area; in full
 // screen a picture whose aspect differs from the target (16:9 with
@@ -19,6 +21,15 @@
 //
 // The shadow-casting lights are those of cShadowCasterList: a light stands
 // on it once however often it is added.
+//
+// Before the main pass shades the world, a depth prepass lays down the depth
+// of its opaque models (cDepthPrepassVisitor), and the sky box is drawn
+// after it, so that the costly lighting and the sky run once per pixel, only
+// where they show. Each pass names itself to the render profile.
+//
+// Below a render scale of 1 the main pass, the particles and the billboards
+// draw into the scaled picture's smaller target, which is then stretched over
+// the picture before the 2D pass (cScaledPicture).
 
 #include <cstdint>
 #include <map>
@@ -28,6 +39,7 @@
 #include "engine/core/ColorRGBA.h"
 #include "engine/core/Letterbox.h"
 #include "engine/render/scene/RenderTree.h"
+#include "engine/render/scene/cScaledPicture.h"
 #include "engine/render/scene/iCameraSlot.h"
 #include "engine/render/scene/iParticleDrawer.h"
 #include "engine/render/scene/iSpriteLayers.h"
@@ -57,6 +69,9 @@ public:
     static constexpr const char* kDefaultMaterial = "defaultMat";
     static constexpr const char* kGuiShaderFile = "gui_blend.shader";
     static constexpr const char* kGuiShaderDirectory = "./GameData/Shaders/";
+    // The depth prepass's pixel stage: the shadow depth pass's, whose colour the prepass throws away.
+    static constexpr const char* kDepthShaderFile = "shadow_preprocess.shader";
+    static constexpr const char* kDepthPixelEntry = "ShadowPreprocessPS";
     // Stages a texture-set change clears, and stages cleared after the main pass.
     static constexpr uint32_t kLastSetStage = 4;
     static constexpr uint32_t kLastFrameStage = 8;
@@ -109,6 +124,20 @@ public:
     void AddShadowMaterial(cMaterial& material);
     void SetShadowsEnabled(bool on) { shadowsEnabled = on; }
     bool ShadowsEnabled() const { return shadowsEnabled; }
+    // Whether the main pass lays down the opaque world's depth first (on by
+    // default; see cDepthPrepassVisitor). The picture is the same either way.
+    // The prepass needs the pixel stage of kDepthShaderFile, loaded at
+    // creation; without it there is no prepass.
+    void SetDepthPrepass(bool on) { depthPrepass = on; }
+    bool DepthPrepass() const { return depthPrepass; }
+    // The shadow-casting lights' map size and filter width (cShadowCasterList).
+    void SetShadowQuality(int32_t map_size, int32_t filter_width);
+    // The share (0.5 to 1) of the picture's width and height the 3D picture
+    // is drawn at before it is stretched over the picture (cScaledPicture);
+    // the 2D layers stay at full size. It needs the 2D program; without one
+    // the picture is drawn at full size.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return scaled.Scale(); }
     // The program the 2D pass runs instead of the one made at creation (which
     // is given back); null draws with the built-in one. The caller keeps ownership.
     void SetGuiProgram(iGPUProgram* program);
@@ -152,6 +181,10 @@ private:
 
     void ClearBars();
     void ApplyCamera();
+    // The 2D projection: window pixels over the picture, rows counted up from its bottom.
+    void SetOrthographicOverPicture();
+    // Ends the scaled picture's target and stretches it over the window's picture.
+    void StretchScaledPicture();
     void ClearPicture(uint32_t flags);
     void SetMainViewport();
     void ApplyDefaultMaterial();
@@ -160,24 +193,34 @@ private:
     void ShadowPass(cMaterial& material, iShadowCaster& light);
     void UploadShadowParameters();
     void MainPass();
+    void LayDownDepth();
     void DrawSkyBox();
     // The particle drawer's material, every shadow light's parameters, then the particles.
     void DrawParticles();
     void DrawBillboards();
     void Pass2D();
     void DrawLayer(uint8_t layer, const cTextureSet*& bound, bool& any_bound);
+    // True for a sprite the 2D program would draw fully transparent.
+    bool FadedOut(const cSpriteGfxCmp& sprite) const;
     void DrawNotice();
     void ResetBlending();
     void LoadGuiProgram();
     void ReleaseOwnGuiProgram();
+    void LoadDepthProgram();
+    void ReleaseDepthProgram();
 
     iRenderer& renderer;
+    cScaledPicture scaled;
+    // True while the 3D picture is drawn into the scaled picture's target.
+    bool drawing_scaled = false;
     RenderTree tree;
     Letterbox viewports;
     float window_width = 1.0f;
     float window_height = 1.0f;
     uint32_t rendered = 0;
     bool shadowsEnabled = false;
+    bool depthPrepass = true;
+    iGPUProgram* depthProgram = nullptr;
     cCameraGfxCmp* camera = nullptr;
     bool camera_planes_logged = false;
     std::vector<cMaterial*> shadowMaterials;

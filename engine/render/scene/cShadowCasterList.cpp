@@ -7,7 +7,14 @@ namespace Engine {
 bool cShadowCasterList::Add(iShadowCaster* caster) {
     if (caster == nullptr || Contains(caster)) return false;
     casters.push_back(caster);
+    caster->SetShadowQuality(map_size, filter_width);
     return true;
+}
+
+void cShadowCasterList::SetQuality(int32_t new_map_size, int32_t new_filter_width) {
+    map_size = new_map_size;
+    filter_width = new_filter_width;
+    for (iShadowCaster* caster : casters) caster->SetShadowQuality(map_size, filter_width);
 }
 
 bool cShadowCasterList::Remove(const iShadowCaster* caster) {

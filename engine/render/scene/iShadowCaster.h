@@ -7,9 +7,11 @@
 // from its name and outer cone, see LightShadowMatrices.h), then ends the
 // target, which puts back the target and viewport it replaced.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/Vector4.h"
 
 namespace Engine {
 
@@ -32,6 +34,13 @@ public:
     // Hands the shadow map and the light's shadow matrices to the programs
     // that draw with this light's shadow; runs after the depth passes.
     virtual void UploadShadowParameters() = 0;
+    // False when nothing inside the world-space sphere (centre, radius) can
+    // cast a shadow where this light shines: it lies outside the light's
+    // reach. The shadow pass leaves such models out of the map.
+    virtual bool CouldShadow(const Vector4& world_sphere) const = 0;
+    // The side of the shadow map in texels, and of the block of texels the
+    // programs filter each shadow over; a map of another size is made anew.
+    virtual void SetShadowQuality(int32_t map_size, int32_t filter_width) = 0;
 };
 
 }  // namespace Engine

@@ -55,31 +55,40 @@ std::uint8_t cBinaryTile::Cell(std::uint32_t column, std::uint32_t row) const {
 }
 
 void cBinaryTile::BuildTileMeshes() {
-    Engine::cModelGfxCmpPool* pool = Engine::GetModelPool();
-    Engine::cMeshManager* meshes = Engine::cResourceSystem::Instance().MeshManager();
-    if (pool == nullptr || meshes == nullptr) return;  // no renderer: nothing is drawn
+    if (Engine::GetModelPool() == nullptr || Engine::cResourceSystem::Instance().MeshManager() == nullptr) return;
     const sTileGrid grid{width, height, cells.data(), min_x, min_z, y, tile_size};
-    Engine::cMesh* cube = nullptr;
     for (const auto& [kind, tile] : cModelCatalogue::Instance().Tiles()) {
         if (kind > 0xFF) break;
-        const std::vector<Engine::Vector3> centres = TileCentres(grid, static_cast<std::uint8_t>(kind));
-        if (centres.empty()) continue;
-        if (cube == nullptr) cube = meshes->GetMesh(kTileMesh);
-        if (cube == nullptr) {
-            Engine::LogError(std::string("tile layer: the tile mesh \"") + kTileMesh + "\" is not loaded; no tiles");
-            return;
+        for (std::uint32_t row = 0; row < height; row += kBlockCells) {
+            for (std::uint32_t column = 0; column < width; column += kBlockCells) {
+                const std::vector<Engine::Vector3> centres =
+                    TileCentres(grid, static_cast<std::uint8_t>(kind), {column, row, kBlockCells});
+                if (!centres.empty() && !BuildBlock(kind, centres)) return;
+            }
         }
-        std::vector<Engine::Matrix4x4> placements;
-        placements.reserve(centres.size());
-        for (const Engine::Vector3& centre : centres) placements.push_back(Engine::Matrix4x4::Translation(centre));
-        const std::string mesh_name = FreeMeshName(kind);
-        Engine::cMesh* baked = meshes->CreateBakedMesh(mesh_name, *cube, placements);
-        Engine::cModelGfxCmp* tile_model = pool->Take();
-        tile_model->Initialise(mesh_name, tile.model.texture_set, tile.model.material, false);
-        meshes->Release(baked);  // the model holds its own reference
-        tile_models.push_back(tile_model);
     }
-    meshes->Release(cube);
+}
+
+bool cBinaryTile::BuildBlock(std::uint32_t kind, const std::vector<Engine::Vector3>& centres) {
+    Engine::cMeshManager& meshes = *Engine::cResourceSystem::Instance().MeshManager();
+    Engine::cMesh* cube = meshes.GetMesh(kTileMesh);
+    if (cube == nullptr) {
+        Engine::LogError(std::string("tile layer: the tile mesh \"") + kTileMesh + "\" is not loaded; no tiles");
+        return false;
+    }
+    std::vector<Engine::Matrix4x4> placements;
+    placements.reserve(centres.size());
+    for (const Engine::Vector3& centre : centres) placements.push_back(Engine::Matrix4x4::Translation(centre));
+    const std::string mesh_name = FreeMeshName(kind);
+    Engine::cMesh* baked = meshes.CreateBakedMesh(mesh_name, *cube, placements);
+    meshes.Release(cube);
+    const sTileModel& tile = cModelCatalogue::Instance().Tiles().at(kind);
+    Engine::cModelGfxCmp* tile_model = Engine::GetModelPool()->Take();
+    tile_model->Initialise(mesh_name, tile.model.texture_set, tile.model.material, false);
+    tile_model->transform = &world;
+    meshes.Release(baked);  // the model holds its own reference
+    tile_models.push_back(tile_model);
+    return true;
 }
 
 std::string cBinaryTile::FreeMeshName(std::uint32_t kind) {

@@ -1,16 +1,20 @@
 #pragma once
 // cBinaryTile: one floor-tile layer of a level. The layer is a grid of cells,
 // each holding the tile kind drawn there (0 is bare ground, v the tile
-// catalogue's entry v). Every kind the layer uses becomes one static mesh,
+// catalogue's entry v). The grid is cut into blocks of kBlockCells x
+// kBlockCells cells; every kind a block uses becomes one static mesh,
 // "binarytilemap" + kind, made of copies of the tile mesh "cubeMesh" at the
-// centre of each of its cells, and one model component showing it with the
-// entry's texture set and material; so a layer of any size costs one draw per
-// kind. Kinds with no cell build nothing, and a value with no catalogue entry
-// places nothing. Tiles are seen, not touched: the layer has no physics.
+// centre of each of its cells in the block, and one model component showing
+// it with the entry's texture set and material, placed by the layer's
+// (identity) world matrix so that the renderer culls it by its bounds: a
+// frame draws only the blocks the camera (or the lantern) can see, one draw
+// per kind and block. Kinds with no cell build nothing, and a value with no
+// catalogue entry places nothing. Tiles are seen, not touched: the layer has
+// no physics.
 //
-// Two layers live at once may use the same kind; the second one's mesh then
-// gets a suffix ("binarytilemap1_1") so that it does not borrow the first
-// one's cubes.
+// A mesh name already taken, by another block or by another layer live at
+// the same time, gets a suffix ("binarytilemap1_1") so that no block borrows
+// another's cubes.
 
 #include <cstdint>
 #include <string>
@@ -31,6 +35,8 @@ public:
     // The mesh every tile is a copy of.
     static constexpr const char* kTileMesh = "cubeMesh";
     static constexpr const char* kMeshPrefix = "binarytilemap";
+    // Cells on a side of a block: 8 tiles of 2 units, about a third of the picture of play.
+    static constexpr std::uint32_t kBlockCells = 8;
 
     std::int32_t GetType() const override { return GAME_ENT_TYPES::BINARY_TILE; }
 
@@ -43,7 +49,8 @@ public:
 
     // The value of cell (column, row); 0 outside the grid.
     std::uint8_t Cell(std::uint32_t column, std::uint32_t row) const;
-    // The tile models, one per kind the layer shows, in kind order.
+    // The tile models, one per kind and block the layer shows, in kind order,
+    // each kind's blocks in row-major order.
     const std::vector<Engine::cModelGfxCmp*>& TileModels() const { return tile_models; }
 
     std::uint32_t width = 0;
@@ -57,6 +64,8 @@ public:
 
 private:
     void BuildTileMeshes();
+    // The model of one kind's cells in one block; false when the tile mesh is not loaded.
+    bool BuildBlock(std::uint32_t kind, const std::vector<Engine::Vector3>& centres);
     // A mesh name for the kind that no live mesh has.
     static std::string FreeMeshName(std::uint32_t kind);
 

@@ -93,3 +93,42 @@ TEST_F(ParticleFixture, NewRecordsOverwriteLiveOnes) {
 }
 
 }  // namespace
+
+// A lower graphics quality keeps a share of the particles, evenly spread.
+TEST_F(ParticleFixture, BelowFullDensityAnEvenShareOfTheStagedRecordsIsKept) {
+    struct Case {
+        float density;
+        std::vector<float> kept;
+    };
+    const Case cases[] = {
+        {1.0f, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {0.5f, {2, 4, 6, 8, 0, 0, 0, 0}},
+        {0.75f, {2, 3, 4, 6, 7, 8, 0, 0}},
+        {0.0f, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        EmitterLog log;
+        cParticleSystem system("Thin", 8, cParticleSystem::kAlphaBlend);
+        system.SetDensity(c.density);
+        system.CreateResources();
+        ScriptedEmitter* emitter = AddScripted(system, log, 64);
+        // Two frames of four: the share carries over from one frame to the next.
+        for (float number = 1; number <= 8; ++number) {
+            emitter->next.push_back(Particle({number, 0.0f, 0.0f}));
+            if (number == 4 || number == 8) system.Update(0.0f);
+        }
+        std::vector<float> ring;
+        for (uint32_t i = 0; i < system.Capacity(); ++i) ring.push_back(system.Particles()[i].position.x);
+        EXPECT_EQ(ring, c.kept) << "density " << c.density;
+    }
+}
+
+TEST_F(ParticleFixture, ADensityOutsideNoneToAllIsBroughtInside) {
+    cParticleSystem system("Odd", 4, cParticleSystem::kAlphaBlend);
+    system.SetDensity(3.0f);
+    EXPECT_EQ(system.Density(), 1.0f);
+    system.SetDensity(-1.0f);
+    EXPECT_EQ(system.Density(), 0.0f);
+    system.SetDensity(std::nanf(""));
+    EXPECT_EQ(system.Density(), 1.0f);
+}

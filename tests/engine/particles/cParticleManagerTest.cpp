@@ -214,3 +214,18 @@ TEST_F(ParticleManagerTest, AManagerOutlivingItsSceneRendererForgetsItAndGoesQui
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParticleManagerTest, TheDensityReachesEverySystemNowAndLater) {
+    Engine::cParticleSystem* before = manager.GetSystem("Before", 8, Engine::cParticleSystem::kAlphaBlend);
+    manager.SetDensity(0.5f);
+    Engine::cParticleSystem* after = manager.GetEffectSystem("After", 8, Engine::cParticleSystem::kAlphaBlend);
+    EXPECT_EQ(before->Density(), 0.5f);
+    EXPECT_EQ(after->Density(), 0.5f);
+    manager.SetDensity(7.0f);
+    EXPECT_EQ(manager.Density(), 1.0f) << "kept inside none to all";
+    EXPECT_EQ(after->Density(), 1.0f);
+}
+
+}  // namespace

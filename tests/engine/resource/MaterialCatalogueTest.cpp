@@ -195,8 +195,8 @@ TEST_F(MaterialCatalogueTest, TheShippedCatalogueGivesEveryShaderMaterialACompil
         EXPECT_TRUE(material->Program()->VertexStage()->IsCompiled()) << name;
         EXPECT_TRUE(material->Program()->PixelStage()->IsCompiled()) << name;
         EXPECT_EQ(SentMatrices(material->Program()->VertexStage()),
-                  (std::set<std::string>{"WVPMatrix", "WorldMatrix"}))
-            << name << ": the matrices the vertex stage uses";
+                  (std::set<std::string>{"ViewMatrix", "WVPMatrix", "WorldMatrix"}))
+            << name << ": the matrices the vertex stage uses (the view for the eye's position)";
         EXPECT_EQ(material->Program()->PixelStage()->GetSamplerIndex("gKidLightShadowMapSampler"), 6u) << name;
     }
     EXPECT_EQ(TestSupport::ReadFile(dir.File("Engine.log")).find("Error: "), std::string::npos);

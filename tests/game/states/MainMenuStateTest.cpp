@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/platform/VirtualKeys.h"
@@ -265,6 +266,10 @@ TEST_F(MainMenuStateTest, ThePadReachesEveryMainButtonAndWorksThePanels) {
     TapPad(Engine::PAD_Down);
     EXPECT_EQ(focused(), "OptionsPanel_button_4") << "the resolutions' row, under Sound";
     TapPad(Engine::PAD_Down);
+    EXPECT_EQ(focused(), "OptionsPanel_button_10") << "the graphics row: the quality, under the resolutions";
+    TapPad(Engine::PAD_Right);
+    EXPECT_EQ(focused(), "OptionsPanel_button_11") << "and the render scale beside it";
+    TapPad(Engine::PAD_Down);
     EXPECT_EQ(focused(), "OptionsPanel_button_8") << "down the panel to the volume knob";
     volume = 0.5f;
     TapPad(Engine::PAD_Left);
@@ -332,6 +337,34 @@ TEST_F(MainMenuStateTest, TheVSyncButtonSwitchesAndSaysWhichWayAndTheChoicesAreR
     Click("OptionsPanel_button_5");
     const std::string saved = TestSupport::ReadFile(dir.File("player/settings.xml"));
     for (const char* value : {"VSync=\"false\"", "Mute=\"true\"", "width=\"1440\"", "height=\"1080\""}) {
+        EXPECT_NE(saved.find(value), std::string::npos) << value << "\n" << saved;
+    }
+    state.Exit();
+    cUserSettings::Destroy();
+}
+
+// Each click takes the next quality or the next smaller scale, round and round.
+TEST_F(MainMenuStateTest, TheGraphicsButtonsStepThroughTheChoicesSayWhichAndRememberThem) {
+    cUserSettings::Instance().Load(dir.File("GameData/XML_Game/settings.xml"), dir.File("player/settings.xml"));
+    EnterOpen();
+    OpenPanel("OptionButton");
+    const auto* quality = static_cast<const Engine::cUIButton*>(Element("OptionsPanel_button_10"));
+    const auto* scale = static_cast<const Engine::cUIButton*>(Element("OptionsPanel_button_11"));
+    ASSERT_NE(quality, nullptr);
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(quality->Text(), "Quality: high") << "no choice yet: the best picture";
+    EXPECT_EQ(scale->Text(), "Scale: 100%");
+    for (const char* next : {"Quality: medium", "Quality: low", "Quality: high", "Quality: medium"}) {
+        Click("OptionsPanel_button_10");
+        EXPECT_EQ(quality->Text(), next);
+    }
+    for (const char* next : {"Scale: 75%", "Scale: 50%", "Scale: 100%", "Scale: 75%"}) {
+        Click("OptionsPanel_button_11");
+        EXPECT_EQ(scale->Text(), next);
+    }
+    EXPECT_EQ(cUserSettings::Instance().Options().graphics, (GraphicsChoice{eGraphicsQuality::Medium, 75}));
+    const std::string saved = TestSupport::ReadFile(dir.File("player/settings.xml"));
+    for (const char* value : {"GraphicsQuality=\"medium\"", "RenderScale=\"75\""}) {
         EXPECT_NE(saved.find(value), std::string::npos) << value << "\n" << saved;
     }
     state.Exit();

@@ -23,6 +23,7 @@
 #include "game/data/cLevelManager.h"
 #include "engine/platform/cMouseState.h"
 #include "game/data/cModelCatalogue.h"
+#include "game/entities/scenery/cBinaryTile.h"
 #include "game/entities/scenery/cDecorationBatches.h"
 #include "game/entities/cameras/cGameCamera.h"
 #include "engine/platform/VirtualKeys.h"
@@ -43,6 +44,12 @@ namespace {
 // candies, a key, a locked door, a crate, a stone block, a checkpoint and the
 // win point. The fence and the camera trigger are invisible.
 constexpr std::size_t kLevelModels = 8 + 10;
+
+// The models of the level's floor: one per tile kind and block of cells.
+std::size_t TileModels() {
+    const auto* tiles = dynamic_cast<const cBinaryTile*>(cLevelManager::Instance().tile_layer);
+    return tiles != nullptr ? tiles->TileModels().size() : 0;
+}
 
 class RenderTestSceneTest : public ::testing::Test {
 protected:
@@ -87,8 +94,8 @@ TEST_F(RenderTestSceneTest, EnteringFillsTheTreeTheLightsAndTheSkyBox) {
     cGameState_Sandbox2 state;
     state.Enter();
     // The garden level brings the kid, 16 decorations, each also baked into a
-    // batch of its own (they stand apart), one model per tile kind its floor
-    // uses, two ground glows and the halos of the checkpoint and the win
+    // batch of its own (they stand apart), one model per tile kind and block
+    // of cells its floor uses, two ground glows and the halos of the checkpoint and the win
     // point, the ghosts and the fairy of the stroke every level load makes.
     const cLevelManager& garden = cLevelManager::Instance();
     ASSERT_NE(state.Kid(), nullptr);
@@ -96,8 +103,9 @@ TEST_F(RenderTestSceneTest, EnteringFillsTheTreeTheLightsAndTheSkyBox) {
     EXPECT_EQ(garden.decorations.size(), 16u);
     EXPECT_EQ(cDecorationBatches::Instance().Models().size(), 16u);
     ASSERT_NE(garden.tile_layer, nullptr);
-    const std::size_t tile_kinds = 4;  // grass, path, cobbles, dark soil
-    EXPECT_EQ(Engine::GetModelPool()->InUse(), kLevelModels + 16u + 16u + tile_kinds);
+    const std::size_t tile_models = TileModels();
+    EXPECT_GE(tile_models, 4u) << "grass, path, cobbles, dark soil";
+    EXPECT_EQ(Engine::GetModelPool()->InUse(), kLevelModels + 16u + 16u + tile_models);
     EXPECT_EQ(scene->BillboardCount(), 2u + 2u);
     EXPECT_FLOAT_EQ(Engine::cLightManager::Instance().Ambient().b, 0.22f);
     EXPECT_EQ(Engine::cLightPool::Instance().Lights().size(), 2u);
@@ -166,7 +174,8 @@ TEST_F(RenderTestSceneTest, LeavingGivesEverythingBackAndASecondRunMatchesTheFir
     EXPECT_TRUE(scene->Tree().Root().children.empty());
 
     state.Enter();
-    EXPECT_EQ(Engine::GetModelPool()->InUse(), kLevelModels + 16u + 16u + 4u);
+    const std::size_t tile_models = TileModels();
+    EXPECT_EQ(Engine::GetModelPool()->InUse(), kLevelModels + 16u + 16u + tile_models);
     EXPECT_EQ(Engine::cLightPool::Instance().Lights().size(), 2u);
     state.Exit();
 }

@@ -341,18 +341,20 @@ protected:
         renderer->SetRenderState(RS_Culling, 0);
     }
 
+    // The light on both stages, as a light attached to a material gives it.
     void Light() {
-        iShader* pixel = program->PixelStage();
         const float diffuse[4] = {1, 1, 1, 1};
         const float position[3] = {0, 0, 1};
         const float direction[3] = {0, 0, -1};
-        pixel->SetFloat4("gKidLightDiffuse", diffuse);
-        pixel->SetFloat3("gKidLightPosition", position);
-        pixel->SetFloat3("gKidLightDirection", direction);
-        pixel->SetInt("gKidLightType", 2);
-        pixel->SetFloat("gKidLightOuterCone", 1.5707964f);
-        pixel->SetFloat("gKidLightInnerCone", 1.0471976f);
-        pixel->SetMatrix("ViewMatrix", Matrix4x4::Translation(Vector3(0, 0, -3)));
+        for (iShader* stage : {program->VertexStage(), program->PixelStage()}) {
+            stage->SetFloat4("gKidLightDiffuse", diffuse);
+            stage->SetFloat3("gKidLightPosition", position);
+            stage->SetFloat3("gKidLightDirection", direction);
+            stage->SetInt("gKidLightType", 2);
+            stage->SetFloat("gKidLightOuterCone", 1.5707964f);
+            stage->SetFloat("gKidLightInnerCone", 1.0471976f);
+            stage->SetMatrix("ViewMatrix", Matrix4x4::Translation(Vector3(0, 0, -3)));
+        }
     }
 
     // A floor triangle covering the window; the second frame sits shift units to the right.

@@ -160,6 +160,26 @@ TEST_F(GLTextureTest, SamplerStatesOfTheStageReachTheBoundTexture) {
     renderer->EndFrame();
 }
 
+// Llvmpipe's anisotropic filter can take a fraction of a millisecond per
+// pixel: one frame of the kid close up took seconds.
+TEST_F(GLTextureTest, OnACpuRasterizerTexturesAreFilteredWithoutAnisotropy) {
+    WritePicture(dir.File("picture.tga"));
+    iTexture* picture = textures->LoadTexture("picture.tga", dir.Path().string() + "/");
+    ASSERT_NE(picture, nullptr) << EngineLog();
+    ASSERT_EQ(textures->GetDevice().SamplerState(0, SS_MinFilter), SF_Anisotropic) << "the default of stage 0";
+    picture->SetStage(0);
+    picture->Bind();
+    GLfloat anisotropy = 0.0f;
+    glActiveTexture(GL_TEXTURE0);
+    glGetTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, &anisotropy);
+    if (renderer->SoftwareRasterizer()) {
+        EXPECT_FALSE(textures->GetDevice().HasAnisotropy());
+        EXPECT_EQ(anisotropy, 1.0f);
+    } else if (textures->GetDevice().HasAnisotropy()) {
+        EXPECT_EQ(anisotropy, static_cast<GLfloat>(textures->GetDevice().MaxAnisotropy(0)));
+    }
+}
+
 TEST_F(GLTextureTest, EveryKindOfTextureIsMadeWithoutAGLError) {
     const std::vector<uint8_t> texels(8 * 8 * 4, 200);
     struct Case {

@@ -25,7 +25,8 @@
 #include "tests/support/TempDir.h"
 
 // A vertex stage that reads the lantern's matrices and a pixel stage that
-// reads its thirteen record constants and its shadow map on sampler stage 6.
+// reads its thirteen record constants, its shadow filter and its shadow map
+// on sampler stage 6.
 inline constexpr const char* kLanternShader = R"(
 #ifdef VERTEX_STAGE
 uniform mat4 WVPMatrix;
@@ -48,6 +49,7 @@ uniform float gKidLightLinAttn;
 uniform float gKidLightQuadAttn;
 uniform float gKidLightInnerCone;
 uniform float gKidLightOuterCone;
+uniform int gKidLightShadowFilter;
 void PS() {}
 #endif
 )";

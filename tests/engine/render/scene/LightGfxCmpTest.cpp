@@ -206,6 +206,70 @@ TEST_F(LightGfxCmpTest, ShadowMatricesGoToEveryStageUnderTheLightsName) {
     EXPECT_NEAR(projection.m[0][0], 1.0f / std::tan(1.2217305f), 1e-6f);
 }
 
+TEST_F(LightGfxCmpTest, TheShadowQualitySizesTheMapAndGoesToTheStagesAsTheFilterWidth) {
+    lantern.Initialise("gKidLight");
+    lantern.AttachProgram(Pixel());
+    lantern.SetCastsShadow(true, "kidshadow");
+    EXPECT_EQ(lantern.ShadowFilter(), 4) << "the full filter until told otherwise";
+    lantern.SetShadowQuality(512, 2);
+    ASSERT_NE(lantern.shadowMap, nullptr);
+    EXPECT_EQ(lantern.shadowMap->Width(), 512) << "a map of another size is made anew";
+    EXPECT_EQ(lantern.shadowDepth->Height(), 512);
+    EXPECT_EQ(lantern.shadowMap->Name(), "kidshadow");
+    EXPECT_EQ(lantern.shadowMap->RefCount(), 1);
+    lantern.UploadShadowMatrices();
+    EXPECT_EQ(Sent(Pixel(), "gKidLightShadowFilter"), std::vector<float>{2.0f});
+
+    iTexture* kept = lantern.shadowMap;
+    lantern.SetShadowQuality(512, 4);
+    EXPECT_EQ(lantern.shadowMap, kept) << "the same size keeps the map";
+    lantern.SetShadowQuality(10000, 1);
+    EXPECT_EQ(lantern.ShadowMapSize(), 512) << "a size no map has is refused";
+    EXPECT_EQ(lantern.ShadowFilter(), 4);
+    EXPECT_NE(EngineLog().find("keeps its shadow quality"), std::string::npos) << EngineLog();
+}
+
+TEST_F(LightGfxCmpTest, ALightJoiningTheCastersTakesTheirQuality) {
+    cShadowCasterList::Instance().SetQuality(256, 2);
+    lantern.Initialise("gKidLight");
+    lantern.SetCastsShadow(true, "kidshadow");
+    ASSERT_NE(lantern.shadowMap, nullptr);
+    EXPECT_EQ(lantern.shadowMap->Width(), 256);
+    EXPECT_EQ(lantern.ShadowFilter(), 2);
+    cShadowCasterList::Instance().SetQuality(1024, 4);
+    EXPECT_EQ(lantern.shadowMap->Width(), 1024) << "and follows it";
+}
+
+// The kid's lantern: ten units above the origin, looking straight down with
+// a 60 degree cone (30 either side of its axis) and a range of 40.
+TEST_F(LightGfxCmpTest, OnlyWhatLiesWithinASpotlightsConeAndRangeCouldShadowWhatItLights) {
+    lantern.Initialise("gKidLight");
+    lantern.light.type = LT_Spot;
+    lantern.light.outerCone = 1.0471976f;
+    lantern.light.range = 40.0f;
+    lantern.Place({0, 10, 0}, {0, -1, 0});
+    struct Case {
+        const char* what;
+        Vector4 sphere;
+        bool could;
+    };
+    const Case cases[] = {
+        {"on the floor under the lamp", {0, 0, 0, 1}, true},
+        {"inside the cone's edge", {5, 0, 0, 0.5f}, true},
+        {"touching the cone from outside", {7, 0, 0, 1.5f}, true},
+        {"well outside the cone", {15, 0, 0, 1}, false},
+        {"beside the lamp, above the cone", {3, 11, 0, 1}, false},
+        {"round the lamp itself", {0.5f, 10, 0, 1}, true},
+        {"straight down beyond the range", {0, -35, 0, 1}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lantern.CouldShadow(c.sphere), c.could) << c.what;
+    lantern.light.type = LT_Point;
+    EXPECT_TRUE(lantern.CouldShadow({15, 0, 0, 1})) << "a point light shines every way";
+    EXPECT_FALSE(lantern.CouldShadow({0, 60, 0, 1})) << "but not beyond its range";
+    lantern.light.type = LT_Directional;
+    EXPECT_TRUE(lantern.CouldShadow({0, 1000, 0, 1})) << "a directional light reaches everywhere";
+}
+
 TEST_F(LightGfxCmpTest, TheShadowMapBindsToTheSamplerStageOfTheFirstStageThatReadsIt) {
     lantern.Initialise("gKidLight");
     lantern.AttachProgram(Vertex());  // reads no shadow map: passed over

@@ -28,7 +28,11 @@ public:
     bool BeginShadowTarget() override { return true; }
     void EndShadowTarget() override {}
     void UploadShadowParameters() override {}
+    void SetShadowQuality(int32_t, int32_t) override {}
+    bool CouldShadow(const Vector4& sphere) const override { return sphere.x < reach_x; }
     std::string name;
+    // How far along x the light reaches: casters beyond cannot shadow what it lights.
+    float reach_x = 1e9f;
 };
 
 class PreprocessRenderVisitorTest : public RenderTreeFixture {
@@ -93,6 +97,31 @@ TEST_F(PreprocessRenderVisitorTest, DrawsWhatTheLightSeesWithTheShadowMaterialOn
     EXPECT_EQ(renderer.Count(MaterialApplied(7)), 1u) << "the shadow material, once, at Begin";
     EXPECT_EQ(renderer.Count(MaterialApplied(3)), 0u) << "the models' own material is never applied";
     EXPECT_EQ(renderer.Count(kSetBound), 0u);
+}
+
+TEST_F(PreprocessRenderVisitorTest, ModelsTheLightSeesButCannotShadowFromAreLeftOut) {
+    const Vector3 near{0, 0, 0};
+    const Vector3 beyond_its_reach{5, 0, 0};
+    AddModel("M1", "T1", &near);
+    AddModel("M1", "T1", &beyond_its_reach);
+    AddModel("M1", "T1", nullptr);  // no transform: everywhere at once
+    cTestCaster caster("gSpot");
+    EXPECT_EQ(Walk(&caster), 3u);
+    caster.reach_x = 2.0f;
+    EXPECT_EQ(Walk(&caster), 2u) << "the one beyond the light's reach is left out";
+}
+
+TEST_F(PreprocessRenderVisitorTest, AGroupBeyondTheLightsReachIsLeftOutWhole) {
+    const Vector3 a{5, 0, 0};
+    const Vector3 b{6.5f, 0, 0};
+    AddModel("M1", "T1", &a);
+    AddModel("M1", "T1", &b);
+    tree.Optimise();
+    cTestCaster caster("gSpot");
+    caster.reach_x = 7.0f;  // the models' centres are in reach, the group's middle too
+    EXPECT_EQ(Walk(&caster), 2u);
+    caster.reach_x = 5.5f;  // the group's middle (5.75) is not: none of it is visited
+    EXPECT_EQ(Walk(&caster), 0u);
 }
 
 TEST_F(PreprocessRenderVisitorTest, ARootWithoutALightIsLoggedAndKeepsTheCurrentView) {

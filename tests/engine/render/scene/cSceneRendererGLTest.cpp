@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/cRenderProfile.h"
 #include "engine/render/gl/cGLShaderManager.h"
 #include "engine/render/gl/cGLTextureManager.h"
 #include "engine/render/eRenderStateId.h"
@@ -143,6 +146,25 @@ TEST_F(SceneRendererGLTest, AHalfTransparentSpriteBlendsWithTheLayerBelow) {
     EXPECT_TRUE(Near(green_only.r, 0) && Near(green_only.g, 255));
 }
 
+// As the black screen of play waits at alpha 0 over the whole picture.
+TEST_F(SceneRendererGLTest, ASpriteFadedToNothingIsNotDrawnAndChangesNoPixel) {
+    if (IsSkipped()) return;
+    AddSprite("green", 2, 100.0f);
+    AddSprite("white", 6, 1000.0f);
+    sprites.back()->emissive.a = 0.0f;
+    cRenderProfile& profile = cRenderProfile::Instance();
+    profile.SetGpuMeasuring(true);
+    const Frame frame = DrawFrame();
+    profile.Flush();
+    profile.SetGpuMeasuring(false);
+    EXPECT_TRUE(Near(frame.At(kWidth / 2, kHeight / 2).r, 0) && Near(frame.At(kWidth / 2, kHeight / 2).g, 255));
+    EXPECT_TRUE(Near(frame.At(5, 5).g, 0)) << "nothing but the green sprite";
+    EXPECT_EQ(profile.Latest()->passes[RP_Screen2D].counters.draw_calls, 1u);
+    if (const auto drawn = profile.Latest()->passes[RP_Screen2D].gpu.samples_drawn) {
+        EXPECT_EQ(*drawn, 100u * 100u) << "the faded sprite's pixels were never blended";
+    }
+}
+
 TEST_F(SceneRendererGLTest, LetterboxBarsStayBlackAroundThePicture) {
     if (IsSkipped()) return;
     // A 4:3 screen showing a 16:9 picture: 180 rows with bars of 30 above and below.
@@ -161,6 +183,11 @@ protected:
     void SetUp() override {
         SceneRendererGLTest::SetUp();
         if (IsSkipped()) return;
+        // The shipped shaders where the scene renderer loads its own (the depth prepass's) from.
+        std::filesystem::create_directory_symlink(TestSupport::SourceDir() + "/GameData", dir.Path() / "GameData");
+        scene = std::make_unique<cSceneRenderer>(*renderer);
+        scene->SetGuiProgram(gui);
+        scene->ComputeViewports({false, 0, 0, kWidth, kHeight, false});
         cResourceSystem& resources = cResourceSystem::Instance();
         resources.MeshManager()->CreateSpriteQuad("floor", 40.0f, 40.0f);
         const std::string directory = TestSupport::SourceDir() + "/GameData/Shaders/";
@@ -170,6 +197,7 @@ protected:
         ASSERT_NE(lit, nullptr);
         lit->VertexStage()->EnableWVPMatrix(true);
         lit->VertexStage()->EnableWorldMatrix(true);
+        lit->VertexStage()->EnableViewMatrix(true);
         lit->PixelStage()->EnableViewMatrix(true);
         cMaterial* material = resources.MaterialManager()->GetMaterial("Lit");
         material->SetRenderState(RS_Culling, 0);
@@ -212,6 +240,84 @@ TEST_F(SceneSpotlightGLTest, TheFloorIsBrighterInsideTheConeThanOutside) {
     EXPECT_GT(Brightness(inside), Brightness(outside) + 60)
         << "inside " << int(inside.r) << " " << int(inside.g) << " " << int(inside.b) << ", outside "
         << int(outside.r) << " " << int(outside.g) << " " << int(outside.b);
+}
+
+// Two walls facing the camera (sky-box faces seen from outside, their front
+// faces, wound consistently unlike sprite quads): a far one filling the
+// window, added first, and a near one in front of its middle, so that the
+// main pass draws the far wall first and the near one over it.
+TEST_F(SceneSpotlightGLTest, TheDepthPrepassShadesEachPixelOnceAndLeavesThePictureAsItWas) {
+    if (IsSkipped()) return;
+    constexpr uint32_t kMinusZ = 5;
+    cMeshManager& meshes = *cResourceSystem::Instance().MeshManager();
+    meshes.CreateSkyBoxFace("farwall", kMinusZ, 20.0f);  // at z = -20
+    meshes.CreateSkyBoxFace("nearwall", kMinusZ, 2.0f);  // at z = -2
+    cModelGfxCmp far_wall;
+    cModelGfxCmp near_wall;
+    Matrix4x4 far_world = Matrix4x4::Translation({0, 0, 20});
+    Matrix4x4 near_world = Matrix4x4::Translation({0, 0, -3});
+    for (auto [wall, mesh, world] : {std::tuple{&far_wall, "farwall", &far_world},
+                                     std::tuple{&near_wall, "nearwall", &near_world}}) {
+        wall->SetTree(&scene->Tree());
+        wall->Initialise(mesh, "white", "Lit", false);
+        wall->transform = world;
+    }
+    floor.visible = false;
+    cRenderProfile& profile = cRenderProfile::Instance();
+    profile.SetGpuMeasuring(true);
+    auto world_samples = [&] {
+        profile.Flush();
+        return profile.Latest()->passes[RP_World].gpu.samples_drawn;
+    };
+    scene->SetDepthPrepass(false);
+    const Frame without = DrawFrame();
+    const auto drawn_without = world_samples();
+    scene->SetDepthPrepass(true);
+    const Frame with = DrawFrame();
+    const auto drawn_with = world_samples();
+    profile.SetGpuMeasuring(false);
+    EXPECT_EQ(with.rgba, without.rgba) << "the same picture";
+    EXPECT_EQ(scene->Rendered(), 2u) << "the prepass adds no model to the count";
+    if (drawn_with && drawn_without) {
+        EXPECT_EQ(*drawn_with, static_cast<uint64_t>(kWidth * kHeight)) << "each pixel of the window once";
+        EXPECT_GT(*drawn_without, *drawn_with + 10000) << "without it the near wall was drawn over the far one";
+    }
+    far_wall.Release();
+    near_wall.Release();
+}
+
+// At half scale the lit floor is drawn into a quarter of the pixels and
+// stretched over the window: the same picture, a little softer; a sprite
+// over it stays as sharp as at full scale.
+TEST_F(SceneSpotlightGLTest, AtHalfScaleTheWorldIsStretchedOverTheWindowAndTheSpritesStaySharp) {
+    if (IsSkipped()) return;
+    AddSprite("green", 3, 40.0f);
+    // The lamp moved up, so that a picture turned upside down would show.
+    lamp.Place({0, 1.5f, -5}, {0, 0, 1});
+    const Frame full = DrawFrame();
+    scene->SetRenderScale(0.5f);
+    cRenderProfile& profile = cRenderProfile::Instance();
+    profile.SetGpuMeasuring(true);
+    const Frame half = DrawFrame();
+    profile.Flush();
+    profile.SetGpuMeasuring(false);
+    const FrameProfile& frame = *profile.Latest();
+    EXPECT_EQ(frame.passes[RP_Upscale].counters.draw_calls, 1u);
+    if (const auto drawn = frame.passes[RP_World].gpu.samples_drawn) {
+        EXPECT_EQ(*drawn, static_cast<uint64_t>(kWidth / 2 * kHeight / 2)) << "the floor in a quarter of the pixels";
+    }
+    ASSERT_GT(Brightness(full.At(kWidth / 2, kHeight / 2 - 60)), Brightness(full.At(kWidth / 2, kHeight / 2 + 60)) + 60)
+        << "the pool of light lies above the middle";
+    for (const auto& [x, y] : {std::pair{kWidth / 2 + 60, kHeight / 2}, std::pair{kWidth / 2, kHeight / 2 - 60},
+                               std::pair{kWidth / 2, kHeight / 2 + 60}, std::pair{40, kHeight - 30}}) {
+        EXPECT_NEAR(Brightness(half.At(x, y)), Brightness(full.At(x, y)), 24) << "at " << x << ", " << y;
+    }
+    // The green sprite's edge, 20 pixels right of the middle over the dim
+    // floor, falls between the same two pixels at both scales.
+    for (const Frame* picture : {&full, &half}) {
+        EXPECT_TRUE(Near(picture->At(kWidth / 2 + 19, kHeight / 2).g, 255));
+        EXPECT_LT(picture->At(kWidth / 2 + 20, kHeight / 2).g, 150);
+    }
 }
 
 // The lamp shines down the z axis on the floor; a small blocker halfway

@@ -35,6 +35,7 @@
 #include "engine/resource/cMesh.h"
 #include "engine/resource/cMeshManager.h"
 #include "engine/resource/cNullShaderManager.h"
+#include "engine/resource/cNullTexture.h"
 #include "engine/resource/cNullTextureManager.h"
 #include "engine/resource/cResourceSystem.h"
 #include "engine/resource/cTextureSet.h"
@@ -129,12 +130,19 @@ public:
     }
     void EndShadowTarget() override { ++ended; }
     void UploadShadowParameters() override { ++uploads; }
+    bool CouldShadow(const Vector4&) const override { return true; }
+    void SetShadowQuality(int32_t size, int32_t filter) override {
+        map_size = size;
+        filter_width = filter;
+    }
 
     std::string name = "gTestLight";
     bool has_target;
     int begun = 0;
     int ended = 0;
     int uploads = 0;
+    int32_t map_size = 0;
+    int32_t filter_width = 0;
 };
 
 class SceneRendererTest : public ::testing::Test {
@@ -547,6 +555,56 @@ TEST_F(SceneRendererTest, UpdateAnimationsStepsTheRegisteredSprites) {
     EXPECT_EQ(registered->Frame(), by_hand->Frame());
     EXPECT_EQ(idle->Frame(), 0u);
     for (cSpriteAnimationSet* set : {registered, by_hand, idle}) registry.GiveBackSpriteSet(set);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneRendererTest, TheShadowQualityReachesEveryCasterAndThoseThatJoinLater) {
+    cTestLight early(true);
+    scene->AddShadowLight(early);
+    scene->SetShadowQuality(512, 2);
+    EXPECT_EQ(early.map_size, 512);
+    EXPECT_EQ(early.filter_width, 2);
+    cTestLight late(true);
+    scene->AddShadowLight(late);
+    EXPECT_EQ(late.map_size, 512);
+    EXPECT_EQ(late.filter_width, 2);
+    cShadowCasterList::Instance().Remove(&early);
+    cShadowCasterList::Instance().Remove(&late);
+}
+
+TEST_F(SceneRendererTest, AtHalfScaleTheWorldIsDrawnIntoHalfThePictureAndStretchedOverIt) {
+    AddModel({0, 0, 0});
+    scene->SetRenderScale(0.5f);
+    scene->RenderFrame();
+    const auto& events = renderer.events;
+    EXPECT_NE(std::find(events.begin(), events.end(), "viewport 0,0,640,360"), events.end())
+        << "the world in a target of half the picture's sides";
+    ASSERT_EQ(renderer.draws.size(), 2u) << "the model, then the stretched picture";
+    const iTexture* target = textures->FindTexture(cScaledPicture::kTargetName);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Width(), 640);
+    EXPECT_EQ(target->Height(), 360);
+    EXPECT_EQ(renderer.draw_textures[1], static_cast<const cNullTexture*>(target)->DeviceName())
+        << "the stretched quad shows the target";
+    EXPECT_EQ(textures->GetDevice().ColourTarget(), nullptr) << "the window is the target again";
+
+    renderer.events.clear();
+    renderer.draws.clear();
+    scene->SetRenderScale(1.0f);
+    scene->RenderFrame();
+    EXPECT_EQ(renderer.draws.size(), 1u) << "at full scale the world goes straight into the window";
+    EXPECT_EQ(textures->FindTexture(cScaledPicture::kTargetName), nullptr) << "and the target is given back";
+}
+
+TEST_F(SceneRendererTest, ARenderScaleOutsideHalfToOneIsLoggedAndBroughtInside) {
+    scene->SetRenderScale(0.2f);
+    EXPECT_EQ(scene->RenderScale(), 0.5f);
+    scene->SetRenderScale(1.5f);
+    EXPECT_EQ(scene->RenderScale(), 1.0f);
+    EXPECT_NE(TestSupport::ReadFile(dir.File("Engine.log")).find("render scale"), std::string::npos);
 }
 
 }  // namespace

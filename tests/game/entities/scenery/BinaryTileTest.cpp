@@ -64,10 +64,32 @@ TEST_F(BinaryTileTest, TheThreeByTwoExamplePlacesTileOneAtItsThreeCells) {
     EXPECT_EQ(mesh->Name(), "binarytilemap1");
     EXPECT_EQ(grass->TextureSet()->Name(), "GrassTS");
     EXPECT_EQ(grass->Moving(), 0);
-    EXPECT_EQ(grass->transform, nullptr) << "the cubes are baked in place";
+    ASSERT_EQ(grass->transform, &layer->world) << "placed by the layer, so the renderer culls it by its bounds";
+    EXPECT_EQ(*grass->transform, Engine::Matrix4x4::Identity()) << "the cubes are baked in place";
     EXPECT_EQ(grass->BoundingSphere(), mesh->BoundingSphere());
     const std::vector<Vector3> expected{{-3, 0.5f, -2}, {1, 0.5f, -2}, {1, 0.5f, 0}};
     EXPECT_EQ(CopyCentres(mesh), expected);
+}
+
+TEST_F(BinaryTileTest, ALargeLayerIsCutIntoBlocksEachWithAMeshOfItsOwnCells) {
+    // 10 x 9 cells of kind 1, tile size 2, from (0, 0): blocks of 8 cut it in four.
+    const Game::cTileLayerCells cells(10, 9, 0.0f, 0.0f, 0.0f, std::string(90, '1'));
+    cBinaryTile* layer = Layer(cells);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->TileModels().size(), 4u);
+    const std::size_t expected_cells[4] = {8 * 8, 2 * 8, 8 * 1, 2 * 1};
+    const Vector3 first_cell[4] = {{0, 0, 0}, {16, 0, 0}, {0, 0, 16}, {16, 0, 16}};
+    std::vector<std::string> names;
+    for (std::size_t block = 0; block < 4; ++block) {
+        const Engine::cMesh* mesh = layer->TileModels()[block]->Meshes().at(0);
+        const std::vector<Vector3> centres = CopyCentres(mesh);
+        EXPECT_EQ(centres.size(), expected_cells[block]) << "block " << block;
+        ASSERT_FALSE(centres.empty());
+        EXPECT_EQ(centres.front(), first_cell[block]) << "block " << block << " starts at its first cell";
+        names.push_back(mesh->Name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"binarytilemap1", "binarytilemap1_1", "binarytilemap1_2",
+                                               "binarytilemap1_3"}));
 }
 
 TEST_F(BinaryTileTest, EachKindGetsItsOwnMeshAndTextureAndUnknownKindsPlaceNothing) {
