@@ -76,12 +76,14 @@ void SyncFolder(const std::string& target) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    // Cleared before this save's own temporary exists: saves killed one after
+    // another then leave at most the temporary of the last one behind.
+    RemoveLeftoverTemporaries(path);
     std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporarySuffixLength, 'X');
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
     if (WriteAndSync(fd, bytes, ModeFor(path)) && std::rename(temporary.c_str(), path.c_str()) == 0) {
         SyncFolder(path);
-        RemoveLeftoverTemporaries(path);
         return true;
     }
     std::remove(temporary.c_str());

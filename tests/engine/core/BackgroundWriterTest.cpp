@@ -129,4 +129,14 @@ TEST_F(BackgroundWriterTest, ASaveClearsTheTemporariesThatSavesOfItsFileCutShort
                                                           "levelresult.xml.tmp-notes.txt"}));
 }
 
+// Leftovers go even when the save itself fails (here the rename, onto a
+// folder of the file's name), so a writer killed again and again while its
+// saves fail never piles temporaries up.
+TEST_F(BackgroundWriterTest, AFailedSaveStillClearsTheTemporariesOfSavesCutShortBefore) {
+    std::filesystem::create_directory(dir.Path() / "levelresult.xml");
+    dir.Write("levelresult.xml.tmp-Ab12Cd", "<Half");
+    EXPECT_FALSE(Engine::WriteFileAtomically(dir.File("levelresult.xml"), "<New/>"));
+    EXPECT_EQ(Listing(dir.Path()), (std::set<std::string>{"levelresult.xml"}));
+}
+
 }  // namespace
