@@ -25,14 +25,7 @@ void cHealthIcon::Reset() {
 }
 
 void cHealthIcon::Setup(const Engine::Vector3& at, const Engine::Vector3& size, float angle_degrees) {
-    if (name.empty()) {
-        Init(kEntityName);
-    } else {
-        name = kEntityName;
-    }
-    position = at;
-    scale = size;
-    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, angle_degrees * kRadians);
+    NameAndPlace(*this, kEntityName, at, size, angle_degrees);
     home = at;
     spin = 0.0f;
     spin_speed = kSpinSpeed;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/core/MathConstants.h"
+#include "engine/core/Quaternion.h"
 #include "engine/entity/cEntity.h"
 #include "engine/physics/BoxOperations.h"
 #include "engine/physics/cCollisionAABB.h"
@@ -12,6 +14,18 @@
 #include "game/data/cModelCatalogue.h"
 
 namespace Game {
+
+void NameAndPlace(Engine::cEntity& entity, const char* entity_name, const Engine::Vector3& at,
+                  const Engine::Vector3& size, float angle_degrees) {
+    if (entity.name.empty()) {
+        entity.Init(entity_name);
+    } else {
+        entity.name = entity_name;
+    }
+    entity.position = at;
+    entity.scale = size;
+    entity.rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, angle_degrees * Engine::kDegToRad);
+}
 
 void AttachPrefabModel(Engine::cEntity& entity, std::int32_t prefab_id) {
     Engine::cModelGfxCmpPool* pool = Engine::GetModelPool();

@@ -15,6 +15,12 @@ class cEntity;
 
 namespace Game {
 
+// Names entity and stands it at at with size, turned angle_degrees about the
+// vertical axis. An entity the level loader has made live keeps its life and
+// takes the name; a pooled one handed over by gameplay is made live under it.
+void NameAndPlace(Engine::cEntity& entity, const char* entity_name, const Engine::Vector3& at,
+                  const Engine::Vector3& size, float angle_degrees);
+
 // Gives entity the prefab model of prefab_id, drawn with its world matrix;
 // leaves it without a model when there is no renderer or no such prefab.
 void AttachPrefabModel(Engine::cEntity& entity, std::int32_t prefab_id);

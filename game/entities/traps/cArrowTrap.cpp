@@ -15,7 +15,6 @@ namespace Game {
 
 namespace {
 const char* const kEntityName = "ArrowTrap";
-constexpr float kRadians = 0.017453292f;
 }  // namespace
 
 void cArrowTrap::Reset() {
@@ -38,14 +37,7 @@ bool cArrowTrap::Setup(const Engine::Vector3& at, const Engine::Vector3& size, f
                          "\" record; it is not set up");
         return false;
     }
-    if (name.empty()) {
-        Init(kEntityName);
-    } else {
-        name = kEntityName;
-    }
-    position = at;
-    scale = size;
-    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, angle_degrees * kRadians);
+    NameAndPlace(*this, kEntityName, at, size, angle_degrees);
     RebuildWorld();
     fire_timer = 0.0f;
     fire_interval = stats->interval;

@@ -11,7 +11,6 @@ namespace Game {
 namespace {
 const char* const kEntityName = "Trap";
 const char* const kBodyName = "BasicTrap";
-constexpr float kRadians = 0.017453292f;
 }  // namespace
 
 bool cTrapBasic::SetUpFromLevel(const LevelObjectValues& values) {
@@ -20,14 +19,7 @@ bool cTrapBasic::SetUpFromLevel(const LevelObjectValues& values) {
 }
 
 void cTrapBasic::Setup(const Engine::Vector3& at, const Engine::Vector3& size, float angle_degrees) {
-    if (name.empty()) {
-        Init(kEntityName);
-    } else {
-        name = kEntityName;
-    }
-    position = at;
-    scale = size;
-    rotation = Engine::Quaternion::FromAxisAngle({0.0f, 1.0f, 0.0f}, angle_degrees * kRadians);
+    NameAndPlace(*this, kEntityName, at, size, angle_degrees);
     RebuildWorld();
     AttachPrefabModel(*this, GetType());
     physics = Engine::cPhysicsWorld::Instance().CreateObject(
