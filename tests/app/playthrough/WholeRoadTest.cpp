@@ -2,10 +2,11 @@
 // player who has never played: the splash screens pass, the main menu offers
 // level 1 and keeps level 2 locked, a click on level 1 plays Level0 with the
 // playthrough bot, the results screen shows a time rank that agrees with the
-// level time, Next leads into Level1, which the bot wins too, its results
-// show ranks that agree with its time and candy, the result lands in the
-// player's folder, Next leads to the end state (there is no Level2 yet) whose
-// closing cutscene plays, and the menu comes back with level 3 open. A second
+// level time, Next leads into each next level, which the bot wins too, the
+// last one's results show ranks that agree with its time and candy, the
+// results land in the player's folder, Next after the last level there is
+// leads to the end state, whose closing cutscene plays, and the menu comes
+// back with the next level open. A second
 // start of the game reads the stored results back. A player with only a game controller takes the
 // same road.
 
@@ -32,10 +33,10 @@ using PlaythroughTests::After;
 
 constexpr unsigned kFrameLimit = 16000;
 // The levels the road plays before the game runs out of them.
-constexpr int kLevelsPlayed = 2;
+constexpr int kLevelsPlayed = 3;
 
 // The rank times of the levels played, in seconds, as the shipped table gives them.
-constexpr float kRankTimes[kLevelsPlayed][4] = {{60, 90, 120, 150}, {55, 80, 110, 150}};
+constexpr float kRankTimes[kLevelsPlayed][4] = {{60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {
@@ -97,12 +98,16 @@ void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     const std::string log = game.Read("Engine.log");
 
     using namespace Game;
-    // Play of the missing Level2 asks for the end state on its way in, so no frame of it is seen.
-    const std::vector<int32_t> road_taken = {StateSplash,     StateTeamSplash, StateMainMenu,
-                                             StatePrototype1, StateWinScreen,  StatePrototype1,
-                                             StateWinScreen,  StateEnd,        StateMainMenu};
+    // Play of the first missing level asks for the end state on its way in, so no frame of it is seen.
+    std::vector<int32_t> road_taken = {StateSplash, StateTeamSplash, StateMainMenu};
+    for (int level = 0; level < kLevelsPlayed; ++level) {
+        road_taken.push_back(StatePrototype1);
+        road_taken.push_back(StateWinScreen);
+    }
+    road_taken.push_back(StateEnd);
+    road_taken.push_back(StateMainMenu);
     ASSERT_EQ(road.StatesVisited(), road_taken) << log;
-    EXPECT_NEAR(road.SecondsInStates()[7], 25.0f, 1.5f) << "the closing story plays whole";
+    EXPECT_NEAR(road.SecondsInStates()[road_taken.size() - 2], 25.0f, 1.5f) << "the closing story plays whole";
     ASSERT_TRUE(road.Finished()) << log;
     if (device == TestSupport::PlaythroughBot::Device::Pad) {
         // Every event the game received came from the pad, but the window's close at the end and the
@@ -119,7 +124,7 @@ void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     }
     ASSERT_EQ(road.LevelChoices().size(), 2u);
     EXPECT_EQ(road.LevelChoices()[0].offered, Offered(1)) << "only level 1 for a new player";
-    EXPECT_EQ(road.LevelChoices()[1].offered, Offered(3)) << "won levels 1 and 2 open level 3";
+    EXPECT_EQ(road.LevelChoices()[1].offered, Offered(kLevelsPlayed + 1)) << "each level won opens the next";
     ASSERT_TRUE(road.Bot().KidHasWon());
 
     const std::vector<float> level_times = LevelTimes(log);
@@ -144,11 +149,13 @@ void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     EXPECT_EQ(StoredResult(kLevelsPlayed - 1), static_cast<int>(letters.find(overall)))
         << "the shown rank is the stored one";
     EXPECT_GE(StoredResult(0), 0) << "the first level's result is stored too";
-    EXPECT_NE(log.find("Level2.xml; the game ends"), std::string::npos) << "there is no Level2: the game ends after Level1";
+    const std::string missing = "Level" + std::to_string(kLevelsPlayed) + ".xml; the game ends";
+    EXPECT_NE(log.find(missing), std::string::npos) << "the game ends after the last level there is";
 
     // A new start of the game finds the result and offers level 2.
     ASSERT_EQ(game.Run("--headless --state MainMenu --frames 10"), 0) << game.Read("out.txt");
-    EXPECT_NE(game.Read("Engine.log").find("Main menu: levels 1 to 3 are offered"), std::string::npos)
+    const std::string offered = "Main menu: levels 1 to " + std::to_string(kLevelsPlayed + 1) + " are offered";
+    EXPECT_NE(game.Read("Engine.log").find(offered), std::string::npos)
         << game.Read("Engine.log");
 }
 

@@ -325,6 +325,7 @@ void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
 const LevelCase kLevels[] = {
     {"Level0", 0, 1, 0},
     {"Level1", 1, 1, 1},
+    {"Level2", 0, 1, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
