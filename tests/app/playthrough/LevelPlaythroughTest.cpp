@@ -75,7 +75,12 @@ protected:
         if (levels.checkpoint.reached) reached_checkpoint = true;
         const auto* kid = dynamic_cast<const Game::cKid*>(levels.kid);
         const bool dead = kid != nullptr && kid->IsDead();
-        if (dead && !was_dead) ++deaths;
+        if (dead && !was_dead) {
+            ++deaths;
+            char place[64];
+            std::snprintf(place, sizeof place, " (%.1f, %.1f)", kid->position.x, kid->position.z);
+            death_places += place;
+        }
         was_dead = dead;
         if (bot.KidHasWon()) {
             seconds_after_win += dt;
@@ -110,6 +115,7 @@ protected:
     bool reached_checkpoint = false;
     bool was_dead = false;
     unsigned deaths = 0;
+    std::string death_places;
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelPlaythroughTest, ::testing::ValuesIn(kRuns),
@@ -130,7 +136,8 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     ASSERT_NE(kid_end, "") << played;
     EXPECT_NE(played.find("Play: the run of " + LevelName()), std::string::npos) << played;
     EXPECT_EQ(reached_checkpoint, GetParam().has_checkpoint) << "the checkpoint lies on the way to the win";
-    std::printf("%s won after %s with %u death(s)\n", LevelName().c_str(), won_after.c_str(), deaths);
+    std::printf("%s won after %s with %u death(s)%s\n", LevelName().c_str(), won_after.c_str(), deaths,
+                death_places.c_str());
 
     Engine::cInputScript record;
     ASSERT_TRUE(record.Load(game.dir.File("run.txt")));
