@@ -1,11 +1,11 @@
 // The numbered levels after Level0, each played by the playthrough bot
 // in-process through the app's real start-up and main loop with --record: the
-// game starts in play on Level0 in developer mode, the bot presses F5 as
-// often as it takes to reach the level, then walks and fights it to the win.
+// game starts in play on Level0 in developer mode, F5 is pressed as often as
+// it takes to reach the level, then the bot walks and fights it to the win.
 // The real executable replays the record and must win in the same level time
 // with the kid on the same spot to the bit. Each level is a row of the table,
-// with the frame step it is played at: as large as the bot still wins with,
-// so that the run stays short.
+// with the frame step it is played at: larger than play's usual 0.033 s and
+// still won by the bot, so that the run stays short.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ namespace {
 
 using PlaythroughTests::After;
 
-// Frames the run goes on after the win: the screen darkens, then play asks for the results screen.
+// Seconds the run goes on after the win: the screen darkens, then play asks for the results screen.
 constexpr float kSecondsAfterWin = 4.3f;
 // Frames between two presses of F5: the restart loads the next level in between.
 constexpr unsigned kFramesPerPress = 6;
