@@ -44,6 +44,7 @@ void PrintTo(const LevelRun& run, std::ostream* out) { *out << "Level" << run.nu
 const LevelRun kRuns[] = {
     {1, "0.05", 11, 6000, true},
     {2, "0.05", 11, 6000, false},
+    {3, "0.05", 11, 6000, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {

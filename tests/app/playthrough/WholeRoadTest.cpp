@@ -33,10 +33,11 @@ using PlaythroughTests::After;
 
 constexpr unsigned kFrameLimit = 16000;
 // The levels the road plays before the game runs out of them.
-constexpr int kLevelsPlayed = 3;
+constexpr int kLevelsPlayed = 4;
 
 // The rank times of the levels played, in seconds, as the shipped table gives them.
-constexpr float kRankTimes[kLevelsPlayed][4] = {{60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180}};
+constexpr float kRankTimes[kLevelsPlayed][4] = {
+    {60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180}, {55, 85, 120, 160}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {

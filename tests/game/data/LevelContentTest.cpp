@@ -4,10 +4,10 @@
 // kid's path starts where she wakes and ends on the win point, and every leg
 // of it is clear of whatever the kid bumps into (walls, fences, solid
 // decorations, crates, doors), allowing for her width, but for the locked
-// doors she opens with a key taken earlier on the path; the spawners and the
-// camera trigger lie across the path, the trigger before the end, its shot on
-// the win point; every candy and key can be walked to, each key with every
-// locked door still shut; the garden is closed, with a catalogued tile under
+// doors she opens with a key taken earlier on the path; the spawners (but
+// those that send waves by the clock) and the camera trigger lie across the
+// path, the trigger before the end, its shot on the win point; every candy
+// and key can be walked to, each key with every locked door still shut; the garden is closed, with a catalogued tile under
 // everything the camera shows; the checkpoints the level is meant to have; a
 // modest number of ghosts.
 //
@@ -326,6 +326,7 @@ const LevelCase kLevels[] = {
     {"Level0", 0, 1, 0},
     {"Level1", 1, 1, 1},
     {"Level2", 0, 1, 0},
+    {"Level3", 1, 1, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
@@ -390,6 +391,8 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
     ASSERT_EQ(survey.spawners.size(), GetParam().spawners);
     for (const cSpawnEnemy* spawner : survey.spawners) {
         EXPECT_FALSE(spawner->Enemies().empty());
+        // A spawner that sends waves by the clock has no box to walk into.
+        if (spawner->GetType() == Types::TIME_SPAWN_ENEMY) continue;
         ASSERT_NE(spawner->physics, nullptr);
         EXPECT_GT(PathLeftAfter(survey, RectOf(*spawner->physics)), 0.0f) << "the kid walks into the spawner";
     }
