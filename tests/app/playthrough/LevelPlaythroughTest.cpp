@@ -45,6 +45,7 @@ const LevelRun kRuns[] = {
     {1, "0.05", 11, 6000, true},
     {2, "0.05", 11, 6000, false},
     {3, "0.05", 11, 6000, true},
+    {4, "0.05", 11, 6000, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {

@@ -327,6 +327,7 @@ const LevelCase kLevels[] = {
     {"Level1", 1, 1, 1},
     {"Level2", 0, 1, 0},
     {"Level3", 1, 1, 0},
+    {"Level4", 1, 1, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
