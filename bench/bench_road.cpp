@@ -98,7 +98,7 @@ void BM_WholeRoad(benchmark::State& state) {
     for (auto _ : state) {
         sGameFolder folder;
         Game::cLaunchOptions options;
-        if (!Options({"--headless", "--state", "Splash", "--fixed-dt", "0.033", "--seed", "11", "--frames", "12000"},
+        if (!Options({"--headless", "--state", "Splash", "--fixed-dt", "0.033", "--seed", "11", "--frames", "16000"},
                      options, state)) {
             return;
         }

@@ -53,6 +53,9 @@ void RoadDriver::Step(float dt, unsigned) {
 }
 
 void RoadDriver::Enter(int32_t new_state) {
+    if (new_state == Game::StatePrototype1 && state != Game::StateRestart) {
+        bot = PlaythroughBot(PlaythroughBot::Tuning{}, device);
+    }
     state = new_state;
     visited.push_back(new_state);
     seconds_in.push_back(0.0f);
@@ -92,12 +95,15 @@ void RoadDriver::MainMenu() {
 
 void RoadDriver::Play(float dt) { bot.Step(dt); }
 
+// The ranks are read once a visit; Next may take the pad several frames.
 void RoadDriver::Results() {
-    if (step_in_state == 0 && time_in_state > kSettleSeconds) {
+    if (time_in_state <= kSettleSeconds) return;
+    if (step_in_state == 0) {
         bot.ReleaseAll();
         ReadRanks();
-        if (Choose("NextButton")) step_in_state = 1;
+        step_in_state = 1;
     }
+    if (step_in_state == 1 && Choose("NextButton")) step_in_state = 2;
 }
 
 // ---- Reading the screens -----------------------------------------------------
@@ -113,6 +119,7 @@ void RoadDriver::ReadLevelChoice() {
 }
 
 void RoadDriver::ReadRanks() {
+    std::map<std::string, std::string>& shown_ranks = ranks.emplace_back();
     for (const char* group : kRankGroups) {
         std::string shown;
         for (const char* letter : kLetters) {
@@ -120,7 +127,7 @@ void RoadDriver::ReadRanks() {
             if (picture == nullptr || !picture->IsVisible()) continue;
             shown = shown.empty() ? letter : "?";
         }
-        ranks[group] = shown.empty() ? "?" : shown;
+        shown_ranks[group] = shown.empty() ? "?" : shown;
     }
 }
 

@@ -2,9 +2,11 @@
 // RoadDriver: a player for tests and benchmarks that takes the game's whole
 // road from its start, through the real input path only: it passes the two
 // splash screens with Escape, opens the level selection and clicks level 1,
-// plays it with the playthrough bot, clicks Next on the results screen,
-// watches the end state's cutscene and, back in the main menu, opens the
-// level selection again and closes the window.
+// plays it with the playthrough bot, clicks Next on the results screen and
+// plays each next level the same way (a fresh bot for each level; a restart
+// after a death keeps it) until the game runs out of levels, watches the end
+// state's cutscene and, back in the main menu, opens the level selection
+// again and closes the window.
 //
 // With a pad (PlaythroughBot::Device::Pad) the same road is taken through a
 // game controller's events alone: the pad is plugged in at the start, Start
@@ -49,9 +51,10 @@ public:
     const std::vector<float>& SecondsInStates() const { return seconds_in; }
     // Each visit to the level selection, in order.
     const std::vector<sLevelChoice>& LevelChoices() const { return choices; }
-    // The rank pictures shown on the results screen: "Time", "Candy", "Skill", "Rank" to the
-    // letter shown ("S" to "D"); a group with no letter or more than one shown maps to "?".
-    const std::map<std::string, std::string>& RanksShown() const { return ranks; }
+    // The rank pictures shown on each visit to the results screen, in order: "Time", "Candy",
+    // "Skill", "Rank" to the letter shown ("S" to "D"); a group with no letter or more than one
+    // shown maps to "?".
+    const std::vector<std::map<std::string, std::string>>& RanksShown() const { return ranks; }
     // True once the window's close was pushed at the end of the road.
     bool Finished() const { return finished; }
     const PlaythroughBot& Bot() const { return bot; }
@@ -79,7 +82,7 @@ private:
     std::vector<int32_t> visited;
     std::vector<float> seconds_in;
     std::vector<sLevelChoice> choices;
-    std::map<std::string, std::string> ranks;
+    std::vector<std::map<std::string, std::string>> ranks;
     int32_t state = 0;
     float time_in_state = 0.0f;
     int step_in_state = 0;

@@ -1,19 +1,22 @@
-// The first level, "Level0", read through the level manager with the real
+// The numbered levels, each read through the level manager with the real
 // entity classes over the shipped GameData (on the null device), and held to
-// what a first level must give the player: it loads without an error line;
-// the kid's path starts where she wakes and ends on the win point, and every
-// leg of it is clear of whatever the kid bumps into (walls, fences, solid
-// decorations, crates, doors), allowing for her width; the spawner and the
-// camera trigger lie across the path, the trigger before the end, its shot
-// on the win point; every candy can be walked to; the garden is closed, with
-// floor under everything the camera shows; no checkpoint; a modest number of
-// ghosts.
+// what a level must give the player: it loads without an error line; the
+// kid's path starts where she wakes and ends on the win point, and every leg
+// of it is clear of whatever the kid bumps into (walls, fences, solid
+// decorations, crates, doors), allowing for her width, but for the locked
+// doors she opens with a key taken earlier on the path; the spawners (but
+// those that send waves by the clock) and the camera trigger lie across the
+// path, the trigger before the end, its shot on the win point; every candy
+// and key can be walked to, each key with every locked door still shut; the garden is closed, with a catalogued tile under
+// everything the camera shows; the checkpoints the level is meant to have; a
+// modest number of ghosts.
 //
 // What the kid can walk is worked out from the loaded bodies: a grid of
 // quarter-unit cells, each free when the kid's box standing there overlaps
-// no solid body, filled from where she wakes. The last test breaks a copy of
-// the level on purpose (a fence across the path) and checks that the survey
-// sees it, so the path test cannot pass on a survey that sees nothing.
+// no solid body, filled from where she wakes. The last tests break copies of
+// a level on purpose (a fence across the path, a candy out of reach, a key
+// behind its own door) and check that the survey sees them, so the tests
+// cannot pass on a survey that sees nothing.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@
 #include "engine/physics/ePhysicsFlags.h"
 #include "engine/physics/iPhysicsCmp.h"
 #include "game/data/cLevelManager.h"
+#include "game/data/cModelCatalogue.h"
 #include "game/entities/markers/cCameraTrigger.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/enemies/cSpawnEnemy.h"
@@ -48,7 +52,6 @@ namespace fs = std::filesystem;
 namespace Types = GAME_ENT_TYPES;
 using Engine::Vector3;
 
-constexpr const char* kLevel = "Level0";
 // The groups whose bodies stop the kid: walls and fences, solid decorations,
 // crates and doors.
 const std::set<std::string> kSolidGroups = {"Wall", "Decoration", "Destructable", "Door"};
@@ -103,6 +106,9 @@ struct Survey {
     std::vector<Vector3> path;
     std::vector<std::pair<std::string, Rect>> solids;
     std::vector<Vector3> candy;
+    std::vector<Vector3> keys;
+    // The locked doors' bodies, kept apart from the solids: the kid opens them.
+    std::vector<Rect> locks;
     std::vector<Vector3> win_points;
     std::vector<const cCameraTrigger*> camera_triggers;
     std::vector<const cSpawnEnemy*> spawners;
@@ -120,6 +126,8 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
         const auto* placed = dynamic_cast<const Engine::cEntity*>(entity);
         const std::int32_t type = entity->GetType();
         if (type == Types::COLLECTABLE) survey.candy.push_back(placed->position);
+        if (type == Types::KEY) survey.keys.push_back(placed->position);
+        if (type == Types::LOCKED_DOOR && placed->physics != nullptr) survey.locks.push_back(RectOf(*placed->physics));
         if (type == Types::WIN_POINT) survey.win_points.push_back(placed->position);
         if (type == Types::CHECK_POINT) ++survey.checkpoints;
         if (type == Types::CAMERA_TRIGGER) survey.camera_triggers.push_back(dynamic_cast<cCameraTrigger*>(entity));
@@ -133,8 +141,9 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
     }
 }
 
-void SurveyBodies(Survey& survey) {
+void SurveyBodies(Survey& survey, const std::set<const Engine::iPhysicsCmp*>& locks) {
     for (Engine::iPhysicsCmp* body : Engine::cPhysicsWorld::Instance().GetObjects()) {
+        if (locks.count(body) != 0) continue;
         if (body->GetGroupName() == "Kid") {
             const Rect kid = RectOf(*body);
             survey.kid_half_width = std::max(kid.max_x - kid.min_x, kid.max_z - kid.min_z) * 0.5f;
@@ -162,7 +171,11 @@ Survey TakeSurvey() {
     if (const auto* kid = dynamic_cast<const Engine::cEntity*>(levels.kid)) survey.kid_start = kid->position;
     survey.path = levels.waypoints;
     SurveyEntities(levels, survey);
-    SurveyBodies(survey);
+    std::set<const Engine::iPhysicsCmp*> lock_bodies;
+    for (Engine::iBaseEntity* entity : levels.level_entities) {
+        if (entity->GetType() == Types::LOCKED_DOOR) lock_bodies.insert(dynamic_cast<Engine::cEntity*>(entity)->physics);
+    }
+    SurveyBodies(survey, lock_bodies);
     return survey;
 }
 
@@ -172,11 +185,14 @@ Survey TakeSurvey() {
 // it touches no solid body; FillFrom marks the cells reached from one.
 class WalkableGrid {
 public:
-    WalkableGrid(const Survey& survey, const Rect& area) : area(area) {
+    WalkableGrid(const Survey& survey, const Rect& area, bool doors_locked) : area(area) {
         columns = static_cast<int>((area.max_x - area.min_x) / kCell) + 1;
         rows = static_cast<int>((area.max_z - area.min_z) / kCell) + 1;
         free.assign(static_cast<std::size_t>(columns * rows), 1);
         for (const auto& [name, rect] : survey.solids) Block(rect.Grown(survey.kid_half_width));
+        if (doors_locked) {
+            for (const Rect& lock : survey.locks) Block(lock.Grown(survey.kid_half_width));
+        }
         reached.assign(free.size(), 0);
     }
 
@@ -261,6 +277,27 @@ std::vector<std::string> BlockedLegs(const Survey& survey) {
     return blocked;
 }
 
+// Each leg of the path through a locked door that no key taken earlier on the
+// path opens (a key counts as taken at the waypoint it lies on), as "leg n".
+std::vector<std::string> LocksBeforeKeys(const Survey& survey) {
+    std::vector<std::string> shut;
+    std::size_t keys_held = 0;
+    for (std::size_t leg = 0; leg + 1 < survey.path.size(); ++leg) {
+        for (const Vector3& key : survey.keys) {
+            if (DistanceOnGround(key, survey.path[leg]) < 1.0f) ++keys_held;
+        }
+        for (const Rect& lock : survey.locks) {
+            if (!SegmentCrosses(survey.path[leg], survey.path[leg + 1], lock.Grown(survey.kid_half_width))) continue;
+            if (keys_held == 0) {
+                shut.push_back("leg " + std::to_string(leg));
+            } else {
+                --keys_held;
+            }
+        }
+    }
+    return shut;
+}
+
 // The length of the path from the first leg that crosses r to the end; -1
 // when no leg crosses it.
 float PathLeftAfter(const Survey& survey, const Rect& r) {
@@ -274,22 +311,46 @@ float PathLeftAfter(const Survey& survey, const Rect& r) {
     return -1.0f;
 }
 
-// ---- The fixture -----------------------------------------------------------------
+// ---- The table of levels ---------------------------------------------------------
 
-class Level0Test : public ShippedDataFixture {
+struct LevelCase {
+    const char* name;
+    std::size_t checkpoints;  // levels 0, 2 and 5 have none: a win untouched by one counts there
+    std::size_t spawners;
+    std::size_t keys;  // as many locked doors as keys
+};
+
+void PrintTo(const LevelCase& level, std::ostream* out) { *out << level.name; }
+
+const LevelCase kLevels[] = {
+    {"Level0", 0, 1, 0},
+    {"Level1", 1, 1, 1},
+    {"Level2", 0, 1, 0},
+    {"Level3", 1, 1, 0},
+    {"Level4", 1, 1, 0},
+};
+
+class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
 protected:
+    void SetUp() override {
+        ShippedDataFixture::SetUp();
+        ASSERT_TRUE(Load(GetParam().name));
+    }
+
     // The walkable grid over the floor, filled from where the kid wakes.
-    WalkableGrid Walk(const Survey& survey) const {
-        WalkableGrid grid(survey, survey.floor);
+    static WalkableGrid Walk(const Survey& survey, bool doors_locked) {
+        WalkableGrid grid(survey, survey.floor, doors_locked);
         grid.FillFrom(survey.kid_start);
         return grid;
     }
 };
 
-// ---- The level as shipped --------------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelContentTest, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Level0Test, LoadsThroughTheLevelManagerWithoutAnErrorLine) {
-    ASSERT_TRUE(Load(kLevel));
+// ---- The levels as shipped -------------------------------------------------------
+
+TEST_P(LevelContentTest, LoadsThroughTheLevelManagerWithoutAnErrorLine) {
     const cLevelManager& levels = cLevelManager::Instance();
     EXPECT_NE(levels.kid, nullptr);
     EXPECT_NE(levels.tile_layer, nullptr);
@@ -297,8 +358,7 @@ TEST_F(Level0Test, LoadsThroughTheLevelManagerWithoutAnErrorLine) {
     EXPECT_EQ(ErrorLines(), std::vector<std::string>{});
 }
 
-TEST_F(Level0Test, TheKidsPathRunsFromWhereSheWakesToTheWinPoint) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, TheKidsPathRunsFromWhereSheWakesToTheWinPoint) {
     const Survey survey = TakeSurvey();
     ASSERT_GE(survey.path.size(), 2u);
     ASSERT_EQ(survey.win_points.size(), 1u);
@@ -306,8 +366,7 @@ TEST_F(Level0Test, TheKidsPathRunsFromWhereSheWakesToTheWinPoint) {
     EXPECT_LT(DistanceOnGround(survey.path.back(), survey.win_points.front()), 1.0f);
 }
 
-TEST_F(Level0Test, EveryLegOfThePathIsClearOfWhatStopsTheKid) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, EveryLegOfThePathIsClearOfWhatStopsTheKid) {
     const Survey survey = TakeSurvey();
     // The survey sees the garden's walls and its solid props, and the kid's width.
     const auto walls = std::count_if(survey.solids.begin(), survey.solids.end(),
@@ -318,17 +377,26 @@ TEST_F(Level0Test, EveryLegOfThePathIsClearOfWhatStopsTheKid) {
     EXPECT_EQ(BlockedLegs(survey), std::vector<std::string>{});
 }
 
-TEST_F(Level0Test, TheSpawnerAndTheCameraTriggerLieAcrossThePathBeforeTheEnd) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, EveryLockedDoorOnThePathComesAfterItsKey) {
+    const Survey survey = TakeSurvey();
+    EXPECT_EQ(survey.keys.size(), GetParam().keys);
+    EXPECT_EQ(survey.locks.size(), GetParam().keys);
+    EXPECT_EQ(LocksBeforeKeys(survey), std::vector<std::string>{});
+}
+
+TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeTheEnd) {
     const Survey survey = TakeSurvey();
     ASSERT_EQ(survey.win_points.size(), 1u);
     const Vector3 win = survey.win_points.front();
 
-    ASSERT_EQ(survey.spawners.size(), 1u);
-    const cSpawnEnemy& spawner = *survey.spawners.front();
-    EXPECT_FALSE(spawner.Enemies().empty());
-    ASSERT_NE(spawner.physics, nullptr);
-    EXPECT_GT(PathLeftAfter(survey, RectOf(*spawner.physics)), 0.0f) << "the kid walks into the spawner";
+    ASSERT_EQ(survey.spawners.size(), GetParam().spawners);
+    for (const cSpawnEnemy* spawner : survey.spawners) {
+        EXPECT_FALSE(spawner->Enemies().empty());
+        // A spawner that sends waves by the clock has no box to walk into.
+        if (spawner->GetType() == Types::TIME_SPAWN_ENEMY) continue;
+        ASSERT_NE(spawner->physics, nullptr);
+        EXPECT_GT(PathLeftAfter(survey, RectOf(*spawner->physics)), 0.0f) << "the kid walks into the spawner";
+    }
 
     ASSERT_EQ(survey.camera_triggers.size(), 1u);
     const cCameraTrigger& trigger = *survey.camera_triggers.front();
@@ -343,12 +411,11 @@ TEST_F(Level0Test, TheSpawnerAndTheCameraTriggerLieAcrossThePathBeforeTheEnd) {
     EXPECT_EQ(trigger.game_camera, cLevelManager::Instance().game_camera);
 }
 
-TEST_F(Level0Test, EveryCandyAndTheWinPointCanBeWalkedTo) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, EveryCandyAndTheWinPointCanBeWalkedTo) {
     const Survey survey = TakeSurvey();
     EXPECT_GE(survey.candy.size(), 10u);
     EXPECT_EQ(survey.candy.size(), cLevelManager::Instance().candy_total);
-    const WalkableGrid walk = Walk(survey);
+    const WalkableGrid walk = Walk(survey, false);
     for (const Vector3& candy : survey.candy) {
         EXPECT_TRUE(walk.ReachedNear(candy.x, candy.z, kCandyReach)) << candy.x << ", " << candy.z;
     }
@@ -356,11 +423,22 @@ TEST_F(Level0Test, EveryCandyAndTheWinPointCanBeWalkedTo) {
     EXPECT_TRUE(walk.ReachedNear(survey.win_points.front().x, survey.win_points.front().z, kCandyReach));
 }
 
-// The kid cannot leave the garden, and wherever she stands the camera sees floor.
-TEST_F(Level0Test, TheGardenIsClosedAndFlooredAsFarAsTheCameraSees) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, EveryKeyCanBeWalkedToWithTheDoorsStillLocked) {
     const Survey survey = TakeSurvey();
-    const WalkableGrid walk = Walk(survey);
+    const WalkableGrid walk = Walk(survey, true);
+    for (const Vector3& key : survey.keys) {
+        EXPECT_TRUE(walk.ReachedNear(key.x, key.z, kCandyReach)) << key.x << ", " << key.z;
+    }
+    if (!survey.locks.empty()) {
+        EXPECT_FALSE(walk.ReachedNear(survey.win_points.front().x, survey.win_points.front().z, kCandyReach))
+            << "the locked door shuts the way to the win point";
+    }
+}
+
+// The kid cannot leave the garden, and wherever she stands the camera sees floor.
+TEST_P(LevelContentTest, TheGardenIsClosedAndFlooredAsFarAsTheCameraSees) {
+    const Survey survey = TakeSurvey();
+    const WalkableGrid walk = Walk(survey, false);
     const Rect seen = walk.ReachedBounds();
     ASSERT_LE(seen.min_x, seen.max_x) << "the kid wakes on open ground";
     const Rect in_view{seen.min_x - kViewHalfX, seen.min_z - kViewHalfZ, seen.max_x + kViewHalfX,
@@ -369,27 +447,54 @@ TEST_F(Level0Test, TheGardenIsClosedAndFlooredAsFarAsTheCameraSees) {
                 survey.floor.Contains(in_view.max_x, in_view.max_z))
         << "reached " << seen.min_x << ".." << seen.max_x << " x " << seen.min_z << ".." << seen.max_z;
     const cTileLayerCells& cells = cLevelManager::Instance().tile_cells;
+    const auto tile_kinds = static_cast<int>(cModelCatalogue::Instance().Tiles().size());
     int bare = 0;
     for (int row = 0; row < cells.Height(); ++row) {
-        for (int column = 0; column < cells.Width(); ++column) bare += cells.Cell(column, row) == 0 ? 1 : 0;
+        for (int column = 0; column < cells.Width(); ++column) {
+            const int cell = cells.Cell(column, row);
+            bare += cell == 0 || cell > tile_kinds ? 1 : 0;
+        }
     }
-    EXPECT_EQ(bare, 0) << "every cell holds a tile";
+    EXPECT_EQ(bare, 0) << "every cell holds a catalogued tile";
 }
 
-TEST_F(Level0Test, HasNoCheckpointAndAModestNumberOfGhosts) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_P(LevelContentTest, HasItsCheckpointsAndAModestNumberOfGhosts) {
     const Survey survey = TakeSurvey();
-    EXPECT_EQ(survey.checkpoints, 0u);
+    EXPECT_EQ(survey.checkpoints, GetParam().checkpoints);
     EXPECT_GE(survey.ghosts.size(), 3u);
     EXPECT_LE(survey.ghosts.size(), kMostGhosts);
 }
 
-// ---- A copy broken on purpose ----------------------------------------------------
+// ---- Copies broken on purpose ----------------------------------------------------
+
+class BrokenLevelTest : public ShippedDataFixture {
+protected:
+    // The shipped level's text with extra elements before its end, loaded from a copy.
+    Survey LoadBroken(const std::string& name, const std::string& extra) {
+        return LoadRewritten(name, [&extra](std::string& text) {
+            const std::size_t end = text.rfind("</LevelRoot>");
+            ASSERT_NE(end, std::string::npos);
+            text.insert(end, extra);
+        });
+    }
+
+    template <typename Edit>
+    Survey LoadRewritten(const std::string& name, Edit edit) {
+        std::ifstream shipped_file(fs::path(TestSupport::SourceDir()) / "GameData/Level" / (name + ".xml"));
+        std::string text((std::istreambuf_iterator<char>(shipped_file)), std::istreambuf_iterator<char>());
+        edit(text);
+        fs::create_directories(dir.Path() / "broken");
+        std::ofstream(dir.Path() / "broken" / (name + ".xml")) << text;
+        Unload();
+        EXPECT_TRUE(Load(name, dir.File("broken/")));
+        return TakeSurvey();
+    }
+};
 
 // A fence across the first leg and a candy beyond the garden's wall: the
 // survey must see both, or the tests above prove nothing.
-TEST_F(Level0Test, TheSurveySeesAFenceAcrossThePathAndACandyOutOfReach) {
-    ASSERT_TRUE(Load(kLevel));
+TEST_F(BrokenLevelTest, TheSurveySeesAFenceAcrossThePathAndACandyOutOfReach) {
+    ASSERT_TRUE(Load("Level0"));
     const Survey shipped = TakeSurvey();
     ASSERT_GE(shipped.path.size(), 2u);
     const Vector3 middle = (shipped.path[0] + shipped.path[1]) * 0.5f;
@@ -399,22 +504,36 @@ TEST_F(Level0Test, TheSurveySeesAFenceAcrossThePathAndACandyOutOfReach) {
           << "\" scaleX=\"3\" scaleY=\"2\" scaleZ=\"3\" />\n"
           << "<Collectable posX=\"" << floor.max_x - 1.0f << "\" posY=\"-0.9\" posZ=\"" << floor.max_z - 1.0f
           << "\" />\n";
-    std::ifstream shipped_file(fs::path(TestSupport::SourceDir()) / "GameData/Level/Level0.xml");
-    std::string text((std::istreambuf_iterator<char>(shipped_file)), std::istreambuf_iterator<char>());
-    const std::size_t end = text.rfind("</LevelRoot>");
-    ASSERT_NE(end, std::string::npos);
-    text.insert(end, extra.str());
-    fs::create_directory(dir.Path() / "broken");
-    std::ofstream(dir.Path() / "broken" / "Level0.xml") << text;
-
-    Unload();
-    ASSERT_TRUE(Load(kLevel, dir.File("broken/")));
-    const Survey broken = TakeSurvey();
+    const Survey broken = LoadBroken("Level0", extra.str());
     const std::vector<std::string> blocked = BlockedLegs(broken);
     ASSERT_EQ(blocked.size(), 1u);
     EXPECT_EQ(blocked.front(), "leg 0: Fence");
-    const WalkableGrid walk = Walk(broken);
+    WalkableGrid walk(broken, broken.floor, false);
+    walk.FillFrom(broken.kid_start);
     EXPECT_FALSE(walk.ReachedNear(floor.max_x - 1.0f, floor.max_z - 1.0f, kCandyReach));
+}
+
+// Level1's key moved onto the win point, behind the gate it opens: the key
+// cannot be reached with the gate shut, and the path meets the gate keyless.
+TEST_F(BrokenLevelTest, TheSurveySeesAKeyBehindItsOwnDoor) {
+    ASSERT_TRUE(Load("Level1"));
+    const Survey shipped = TakeSurvey();
+    ASSERT_EQ(shipped.keys.size(), 1u);
+    ASSERT_EQ(shipped.win_points.size(), 1u);
+    const Vector3 key = shipped.keys.front(), win = shipped.win_points.front();
+    const Survey broken = LoadRewritten("Level1", [&](std::string& text) {
+        std::ostringstream was, now;
+        was << "<Key posX=\"" << key.x << "\" posY=\"-0.9\" posZ=\"" << key.z << "\"";
+        now << "<Key posX=\"" << win.x << "\" posY=\"-0.9\" posZ=\"" << win.z << "\"";
+        const std::size_t at = text.find(was.str());
+        ASSERT_NE(at, std::string::npos) << was.str();
+        text.replace(at, was.str().size(), now.str());
+    });
+    ASSERT_EQ(broken.keys.size(), 1u);
+    WalkableGrid walk(broken, broken.floor, true);
+    walk.FillFrom(broken.kid_start);
+    EXPECT_FALSE(walk.ReachedNear(broken.keys.front().x, broken.keys.front().z, kCandyReach));
+    EXPECT_EQ(LocksBeforeKeys(broken).size(), 1u);
 }
 
 }  // namespace
