@@ -78,6 +78,12 @@ protected:
                                         dir.Path() / "GameData" / "Level" / "Level0.xml");
         // Straight into play: the level's story is left out.
         StateTests::WriteCutscenes(dir.Path(), "<Cutscenes/>");
+        // Other tests' windows come and go on the same X display and may take
+        // the focus; play must not pause for it in the middle of the walk.
+        std::filesystem::remove(dir.Path() / "GameData" / "XML_Game" / "settings.xml");
+        dir.Write("GameData/XML_Game/settings.xml",
+                  R"(<Config><Settings width="1280" height="720" fullscreen="false" EnableTessary="false" )"
+                  R"(EnforceRes="true" VSync="true" PauseOnFocusLoss="false" MuteOnFocusLoss="false"/></Config>)");
         dir.Write("input.txt", kWalkNorth);
     }
 
