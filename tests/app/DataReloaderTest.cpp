@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/cGameStateManager.h"
+#include "engine/platform/cWindow.h"
 #include "engine/resource/cNullShader.h"
 #include "engine/resource/cResourceSystem.h"
 #include "engine/resource/iGPUProgram.h"
@@ -35,9 +36,11 @@ protected:
         manager.current_id = manager.next_id = Game::StateMainMenu;
         reloader = std::make_unique<Game::cDataReloader>("GameData", manager);
     }
+    // The manager listens to the window: it goes first, then the window.
     void TearDown() override {
         reloader.reset();
-        manager.current_id = manager.next_id = Game::StateNone;
+        Game::cGameStateManager::Destroy();
+        Engine::cWindow::Destroy();
         EnemyFixture::TearDown();
     }
 
