@@ -265,7 +265,10 @@ void cApplication::Run() {
                    [this](float dt, unsigned frame) { InputStep(dt, frame); });
     const cFocusMute focus_mute;
     const cPadKeys pad_keys;
+    Engine::cWindow& window = Engine::cWindow::Instance();
+    window.SetScriptedMouseOnly(!input_script.Events().empty() || frame_driver != nullptr);
     loop.Run();
+    window.SetScriptedMouseOnly(false);
     StopRecording(loop.FramesRun());
     Engine::LogEngine("Main loop ended after " + std::to_string(loop.FramesRun()) + " frames");
 }

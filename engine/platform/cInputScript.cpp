@@ -135,11 +135,13 @@ SDL_Event MouseEvent(const cInputScript::Event& event, Uint32 window_id) {
     if (event.action == eAction::Move) {
         sdl.type = SDL_MOUSEMOTION;
         sdl.motion.windowID = window_id;
+        sdl.motion.which = cInputScript::kMouseId;
         sdl.motion.x = event.first;
         sdl.motion.y = event.second;
     } else if (event.action == eAction::Wheel) {
         sdl.type = SDL_MOUSEWHEEL;
         sdl.wheel.windowID = window_id;
+        sdl.wheel.which = cInputScript::kMouseId;
         sdl.wheel.y = event.first / kWheelDeltaPerNotch;
         sdl.wheel.preciseY = static_cast<float>(sdl.wheel.y);
         sdl.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
@@ -147,6 +149,7 @@ SDL_Event MouseEvent(const cInputScript::Event& event, Uint32 window_id) {
         const bool down = event.action == eAction::ButtonDown;
         sdl.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         sdl.button.windowID = window_id;
+        sdl.button.which = cInputScript::kMouseId;
         sdl.button.button = SdlButton(event.first);
         sdl.button.state = down ? SDL_PRESSED : SDL_RELEASED;
         sdl.button.clicks = 1;

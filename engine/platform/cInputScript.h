@@ -61,6 +61,10 @@ public:
         PadAxis
     };
 
+    // The mouse instance every scripted mouse event carries, so that a window
+    // driven by a script can tell them from the system's own pointer.
+    static constexpr uint32_t kMouseId = 0x5C1D;
+
     // The words that open a record's header comment, after "# ".
     static constexpr const char* kRecordHeader = "brambleby record:";
 

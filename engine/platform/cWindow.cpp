@@ -5,6 +5,7 @@
 #include "engine/core/cLog.h"
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cInputRecorder.h"
+#include "engine/platform/cInputScript.h"
 #include "engine/platform/cKeyTable.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cMouseState.h"
@@ -167,7 +168,19 @@ void cWindow::UpdateInput(float dt) {
     while (SDL_PollEvent(&event) == 1) HandleEvent(event);
 }
 
+bool cWindow::IgnoredMouseEvent(const SDL_Event& event) const {
+    if (!scripted_mouse_only) return false;
+    switch (event.type) {
+        case SDL_MOUSEMOTION: return event.motion.which != cInputScript::kMouseId;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.which != cInputScript::kMouseId;
+        case SDL_MOUSEWHEEL: return event.wheel.which != cInputScript::kMouseId;
+        default: return false;
+    }
+}
+
 void cWindow::HandleEvent(const SDL_Event& event) {
+    if (IgnoredMouseEvent(event)) return;
     if (recorder != nullptr) recorder->Record(event);
     NoteDevice(event);
     if (pads.HandleEvent(event)) return;
@@ -190,6 +203,8 @@ void cWindow::SetCursorPosition(int32_t cursor_x, int32_t cursor_y) {
         return;
     }
     SDL_WarpMouseInWindow(handle, cursor_x, cursor_y);
+    // The system reports the warp as a motion event, which a scripted run drops.
+    if (scripted_mouse_only) cMouseState::Instance().Move(cursor_x, cursor_y);
 }
 
 void cWindow::ShowSystemCursor(bool on) {

@@ -64,6 +64,10 @@ public:
     void HandleEvent(const SDL_Event& event);
     // The recorder HandleEvent hands every event to; null (the default) for none.
     void SetRecorder(cInputRecorder* new_recorder) { recorder = new_recorder; }
+    // On while a script or a test's player drives the input: the system's own
+    // mouse events are dropped, so a pointer warped by another program on the
+    // same display (or a hand on the mouse during a replay) cannot steer the run.
+    void SetScriptedMouseOnly(bool on) { scripted_mouse_only = on; }
 
     // Places the system cursor at (x, y) in client coordinates.
     void SetCursorPosition(int32_t cursor_x, int32_t cursor_y);
@@ -124,6 +128,8 @@ private:
     void HandleKeyEvent(const SDL_Event& event);
     // Left, right and middle button down and up; other buttons are not game input.
     void HandleButtonEvent(const SDL_Event& event);
+    // A mouse event the system sent, not a script, while only scripted mouse input counts.
+    bool IgnoredMouseEvent(const SDL_Event& event) const;
     // Notes which kind of device the event came from.
     void NoteDevice(const SDL_Event& event);
 
@@ -138,6 +144,7 @@ private:
     cListenerList<iWindowEventListener> listeners;
     int32_t cursor_display_count = 0;
     cInputRecorder* recorder = nullptr;
+    bool scripted_mouse_only = false;
     cPadDevices pads;
     eInputDevice last_device = eInputDevice::KeyboardMouse;
 };

@@ -265,6 +265,37 @@ TEST_F(WindowTest, FlippedWheelSetsTheDownFlag) {
     EXPECT_FALSE(cMouseState::Instance().WheelUp());
 }
 
+TEST_F(WindowTest, WhileAScriptDrivesTheMouseTheSystemsPointerIsIgnored) {
+    ASSERT_TRUE(window.CreateMainWindow(Desc(320, 200)));
+    window.SetScriptedMouseOnly(true);
+    cMouseState& mouse = cMouseState::Instance();
+    Engine::cInputScript script;
+    std::istringstream text("1 move 30 40\n");
+    ASSERT_TRUE(script.Parse(text, "scripted mouse"));
+    script.Inject(1);
+    window.UpdateInput(kDt60);
+    ASSERT_EQ(mouse.X(), 30);
+
+    SDL_Event system_motion{};
+    system_motion.type = SDL_MOUSEMOTION;
+    system_motion.motion.x = 160;
+    system_motion.motion.y = 100;
+    window.HandleEvent(system_motion);
+    window.HandleEvent(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    window.HandleEvent(WheelEvent(1, SDL_MOUSEWHEEL_NORMAL));
+    EXPECT_EQ(mouse.X(), 30) << "another program's pointer does not steer a scripted run";
+    EXPECT_EQ(mouse.CaptureCount(), 0);
+    EXPECT_FALSE(mouse.WheelUp());
+
+    window.SetCursorPosition(5, 6);
+    EXPECT_EQ(mouse.X(), 5) << "the game's own warp lands at once, as its dropped motion would have";
+    EXPECT_EQ(mouse.Y(), 6);
+
+    window.SetScriptedMouseOnly(false);
+    window.HandleEvent(system_motion);
+    EXPECT_EQ(mouse.X(), 160) << "without a script the system's pointer is the mouse";
+}
+
 TEST_F(WindowTest, ClearInputZeroesKeysAndMouse) {
     window.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_a));
     window.HandleEvent(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
