@@ -59,6 +59,7 @@ public:
 
     explicit RecordingEvents(std::vector<Event>& log) : events(log) {}
     void SendEvent(std::uint8_t kind, const Engine::Vector3& at) override { events.push_back({kind, at}); }
+    void SetLevel(std::uint8_t /*level*/) override {}
 
 private:
     std::vector<Event>& events;
