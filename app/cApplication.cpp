@@ -9,10 +9,12 @@
 
 #include "app/GameFolders.h"
 #include "app/GraphicsOptions.h"
+#include "app/PlayTestSettings.h"
 #include "app/RenderProfileOverlay.h"
 #include "app/Settings.h"
 #include "app/cFocusMute.h"
 #include "app/cMainLoop.h"
+#include "app/cPlayTestClient.h"
 #include "app/cPadKeys.h"
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
@@ -38,6 +40,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/ContentNames.h"
 #include "game/data/GameDataLoader.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cLevelStats.h"
@@ -94,6 +97,7 @@ bool cApplication::StartUp() {
     }
     cGameData::Instance();
     StartGame(initial_state);
+    StartPlayTest();
 
     if (!options.input_path.empty() && !input_script.Load(options.input_path)) {
         error = "Error: cannot read the input script " + options.input_path;
@@ -238,6 +242,19 @@ void cApplication::StartGame(GameStateId initial_state) {
                                                  {0.5f, 0.5f});
 }
 
+// Only a developer's settings turn reporting on; otherwise no socket is opened.
+void cApplication::StartPlayTest() {
+    const PlayTestSettings settings = ReadPlayTestSettings(kDevSettingsPath);
+    if (!settings.enabled) return;
+    Engine::LogEngine("Playtest: looking for a server at " + settings.discovery_address + ":" +
+                      std::to_string(settings.server_port));
+    auto client = std::make_unique<cPlayTestClient>();
+    client->Connect(settings);
+    Engine::LogEngine(client->IsConnected() ? "Playtest: deaths are reported to the server"
+                                            : "Playtest: no server; deaths are not reported");
+    InstallPlayTestEvents(std::move(client));
+}
+
 // The level manager asks which state is loading a level, may end the game,
 // and hands the level's candy count to the results.
 void cApplication::ConnectLevelManager(cGameStateManager& manager) {
@@ -300,6 +317,7 @@ void cApplication::CalibrationStep(float dt) {
 void cApplication::ShutDown() {
     StopRecording(0);
     WriteRenderProfile();
+    InstallPlayTestEvents(nullptr);  // the connection to a playtest server goes first
     ShutDownGame();
     // The last saves of play reach the disk before anything else goes.
     if (Engine::cBackgroundWriter::Exists()) {

@@ -8,7 +8,8 @@
 // scene renderer with the particle systems drawn through it, the engine
 // services, the GUI with its input listeners), developer settings, the
 // game-data record that seeds the random generator, then the game (state
-// manager, game data, entity factory, the on-screen cursor). The graphics
+// manager, game data, entity factory, the on-screen cursor), then the
+// playtest telemetry when the developer settings ask for it. The graphics
 // the player chose are applied with the renderer; on a first run (no choice
 // yet, a window, a measured frame time) the frames that draw a 3D scene
 // choose them (cGraphicsCalibration), and the choice is remembered. Shut-down runs
@@ -72,6 +73,7 @@ private:
     Engine::EngineConfig StoreEngineConfig();
     bool StartRenderer();
     void StartGame(GameStateId initial_state);
+    void StartPlayTest();
     void ConnectLevelManager(cGameStateManager& manager);
     void InputStep(float dt, unsigned frame);
     bool StartRecording();

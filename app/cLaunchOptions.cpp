@@ -47,6 +47,7 @@ bool cLaunchOptions::Parse(const std::vector<std::string>& arguments, std::strin
                 return false;
             }
             preview_level = arguments[i + 1];
+            preview_picture = arguments[i + 2];
             screenshots.push_back({kPreviewFrame, arguments[i + 2]});
             frames = kPreviewFrame;
             i += 2;

@@ -53,6 +53,7 @@ public:
     std::string render_profile_path;  // empty: no render profile is written
     // The level a preview run shows (empty: the run is the game); the picture is the frame below.
     std::string preview_level;
+    std::string preview_picture;
     static constexpr unsigned kPreviewFrame = 5;
 };
 

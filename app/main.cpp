@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     // A preview run shows its level in place of every state the game would enter.
     Game::cGameStateManager::StateFactory states = &Game::cGameStateFactory::Create;
     if (!options.preview_level.empty()) {
-        states = [level = options.preview_level](Game::GameStateId) {
-            return std::make_unique<Game::cLevelPreview>(level);
+        states = [level = options.preview_level, picture = options.preview_picture](Game::GameStateId) {
+            return std::make_unique<Game::cLevelPreview>(level, picture);
         };
     }
     Game::cApplication application(options, states);

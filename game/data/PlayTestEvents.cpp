@@ -10,6 +10,7 @@ namespace {
 class cNoPlayTestEvents : public iPlayTestEvents {
 public:
     void SendEvent(std::uint8_t /*kind*/, const Engine::Vector3& /*position*/) override {}
+    void SetLevel(std::uint8_t /*level*/) override {}
 };
 
 std::unique_ptr<iPlayTestEvents>& Installed() {

@@ -1,7 +1,7 @@
 #pragma once
 // iPlayTestEvents: where the game reports what playtest designers chart,
-// as an event kind and the place it happened. The kid's death is kind 1 and
-// an enemy's death kind 2. The playtest telemetry client implements it and
+// as an event kind and the place it happened, tagged with the level being
+// played. The kid's death is kind 1 and an enemy's death kind 2. The playtest telemetry client implements it and
 // is installed at start-up (PlayTestEvents.h); until one is installed every
 // report goes to a sink that does nothing, so gameplay code never asks
 // whether telemetry is on.
@@ -23,6 +23,8 @@ public:
 
     // Reports an event of kind at position.
     virtual void SendEvent(std::uint8_t kind, const Engine::Vector3& position) = 0;
+    // Tags the events from now on with level (the low byte of its number).
+    virtual void SetLevel(std::uint8_t level) = 0;
 };
 
 }  // namespace Game

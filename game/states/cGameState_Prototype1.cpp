@@ -34,6 +34,7 @@
 #include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
 #include "game/data/ContentNames.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/cAchievementStore.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cGameData.h"
@@ -219,6 +220,7 @@ void cGameState_Prototype1::StartLevel() {
     fadeTime = 0.0f;
     fadeDuration = kFadeDuration;
     menu.PlacePausePage(false);
+    PlayTestEvents().SetLevel(static_cast<std::uint8_t>(levels.current_number));
     hud.Build();
     if (camera != nullptr) kid->SetCamera(camera);
     cEnvironmentEffects::Instance().Reset(kid);

@@ -24,6 +24,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIDebugPanel.h"
 #include "engine/ui/cUIEditableTextbox.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/editor/HarvestedEvents.h"
@@ -185,7 +186,9 @@ void cGameState_SceneEditor::OpenLevel(const std::string& name) {
     } else {
         editor.Open(name);
     }
-    cLevelManager::Instance().editor_name = editor.Name();
+    cLevelManager& levels = cLevelManager::Instance();
+    levels.editor_name = editor.Name();
+    PlayTestEvents().SetLevel(static_cast<std::uint8_t>(levels.current_number));
     if (auto* box = dynamic_cast<Engine::cUIEditableTextbox*>(GUI().FindElement("MiddlePanel_editabletextbox_1"))) {
         box->SetText(editor.Name());
     }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <limits>
 
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/cLog.h"
 #include "engine/entity/cEntity.h"
 #include "engine/particles/cParticleManager.h"
@@ -36,6 +39,7 @@ void cLevelPreview::Enter() {
 void cLevelPreview::Update(float dt) { backdrop.Update(dt); }
 
 void cLevelPreview::Exit() {
+    WriteProjection();
     Engine::cParticleManager::Instance().Clear();
     cGlobalEffects::Instance().Forget();
     backdrop.Clear();
@@ -55,6 +59,30 @@ void cLevelPreview::FrameTheLevel() {
     camera->SetEye(ground.centre + Engine::Vector3{0.0f, 0.0f, distance});
     camera->SetOrbitAzimuth(kAzimuth);
     camera->SetOrbitLatitude(kLatitude);
+}
+
+std::string cLevelPreview::ProjectionPath(const std::string& picture_path) {
+    const std::size_t slash = picture_path.find_last_of('/');
+    const std::size_t dot = picture_path.find_last_of('.');
+    const bool has_extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (has_extension ? picture_path.substr(0, dot) : picture_path) + ".projection.txt";
+}
+
+// As the picture was taken: the camera fits its aspect to the window every frame.
+void cLevelPreview::WriteProjection() const {
+    const cDevCamera* camera = backdrop.Camera();
+    if (camera == nullptr || picture.empty()) return;
+    const Engine::Matrix4x4 view_projection = camera->ProjectionMatrix() * camera->ViewMatrix();
+    const std::string path = ProjectionPath(picture);
+    std::ofstream file(path);
+    file << "# clip = M * (x, y, z, 1) for the picture of " << level << "; the four rows of M\n";
+    for (const auto& row : view_projection.m) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%.9g %.9g %.9g %.9g\n", static_cast<double>(row[0]),
+                      static_cast<double>(row[1]), static_cast<double>(row[2]), static_cast<double>(row[3]));
+        file << line;
+    }
+    if (!file) Engine::LogError("Preview: the projection could not be written to " + path);
 }
 
 cLevelPreview::sGround cLevelPreview::MeasureLevel() {

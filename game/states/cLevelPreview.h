@@ -9,6 +9,11 @@
 // narrow lens, but from as far away as it takes to hold every object of the
 // level in the picture. The floor's tiles reach beyond the level's objects
 // and do not count.
+//
+// Beside the picture the run writes the camera's view-projection (picture
+// "level0.png" gives "level0.projection.txt"): a comment line, then the four
+// rows of the matrix that takes a world point (x, y, z, 1) to clip space. A
+// tool that marks places of the level on the picture projects with it.
 
 #include <string>
 
@@ -26,7 +31,9 @@ public:
     // A margin round the level's objects, as a share of the distance that just holds them.
     static constexpr float kMargin = 1.08f;
 
-    explicit cLevelPreview(std::string level_name) : level(std::move(level_name)) {}
+    // picture: where the run keeps the picture, so the projection goes beside it; empty for none.
+    explicit cLevelPreview(std::string level_name, std::string picture_path = "")
+        : level(std::move(level_name)), picture(std::move(picture_path)) {}
 
     void Enter() override;
     void Update(float dt) override;
@@ -44,11 +51,15 @@ public:
     static float FittingDistance(const sGround& ground, float aspect);
 
     const cBackdropScene& Backdrop() const { return backdrop; }
+    // The projection file kept beside the picture at picture_path.
+    static std::string ProjectionPath(const std::string& picture_path);
 
 private:
     void FrameTheLevel();
+    void WriteProjection() const;
 
     std::string level;
+    std::string picture;
     cBackdropScene backdrop;
 };
 

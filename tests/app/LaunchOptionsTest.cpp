@@ -70,6 +70,7 @@ TEST(LaunchOptions, ALevelPreviewSavesOneFrameAndQuits) {
     std::string error;
     ASSERT_TRUE(options.Parse({"--level-preview", "Level3", "shots/level3.png"}, error)) << error;
     EXPECT_EQ(options.preview_level, "Level3");
+    EXPECT_EQ(options.preview_picture, "shots/level3.png");
     ASSERT_EQ(options.screenshots.size(), 1u);
     EXPECT_EQ(options.screenshots[0].path, "shots/level3.png");
     EXPECT_EQ(options.screenshots[0].frame, cLaunchOptions::kPreviewFrame);

@@ -12,7 +12,7 @@ REQUIRED_PACKAGES=(
   libtinyxml2-dev libassimp-dev libopenal-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  desktop-file-utils appstream python3
+  desktop-file-utils appstream python3 python3-numpy python3-pil
 )
 
 as_root() {

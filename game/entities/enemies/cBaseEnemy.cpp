@@ -19,6 +19,7 @@
 #include "engine/render/scene/cModelGfxCmpPool.h"
 #include "engine/resource/cMesh.h"
 #include "game/data/cEnemyStatsTable.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/effects/cGlobalEffects.h"
@@ -274,6 +275,7 @@ void cBaseEnemy::PossessKid(bool with_sound) {
 
 void cBaseEnemy::BeginBurst() {
     dying = true;
+    PlayTestEvents().SendEvent(iPlayTestEvents::kEnemyDeath, position);
     Animate(kBurstAnimation, false, 1.0f);
     // Drawn whether or not a burst is still sounding: playback runs on the
     // clock, and the random sequence must not depend on it, or a recorded run

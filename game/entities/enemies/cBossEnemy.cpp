@@ -15,6 +15,7 @@
 #include "engine/render/scene/cModelGfxCmp.h"
 #include "engine/resource/cMesh.h"
 #include "game/data/ContentNames.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/SoundNames.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/effects/cGlobalEffects.h"
@@ -408,6 +409,7 @@ void cBossEnemy::AttackEnter() {
 }
 
 void cBossEnemy::DieEnter() {
+    PlayTestEvents().SendEvent(iPlayTestEvents::kEnemyDeath, position);
     PlaySound(kDeathSound);
     Animate(std::string(Content::kBossDie), false, 1.0f);
     death_timer = 0.0f;

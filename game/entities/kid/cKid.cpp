@@ -32,6 +32,7 @@
 #include "game/data/cAchievementStore.h"
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
+#include "game/data/PlayTestEvents.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/enemies/cChallengeSpawner.h"
 #include "game/entities/effects/cEmitterSpawnOneUpwards.h"
@@ -593,6 +594,7 @@ void cKid::WalkExit() {
 void cKid::DeathEnter() {
     PlayAnimation(Content::kMirelDeath, false, kDeathAnimationSpeed);
     status |= kStatusDead;
+    PlayTestEvents().SendEvent(iPlayTestEvents::kKidDeath, position);
     if (physics != nullptr) physics->SetDisabled(true);
     death_timer = kDeathLength;
     cAchievementStore::Instance().Unlock(kAchievementDied);

@@ -23,6 +23,7 @@
 #include "game/entities/kid/cStroke.h"
 #include "game/states/LevelResults.h"
 #include "game/states/cCutscene.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/states/GameplayFixture.h"
 #include "tests/game/states/PoolCounts.h"
 
@@ -47,6 +48,18 @@ protected:
         Engine::cWindow::Instance().HandleEvent(gained);
     }
 };
+
+TEST_F(GameplayStateTest, EnteringALevelTagsThePlaytestEventsWithItsNumber) {
+    TestSupport::PlayTestLog played;
+    const TestSupport::ScopedPlayTestRecorder recorder(played);
+    cLevelManager::Instance().current_number = 1;
+    WriteLevel(1, kSmallLevel);
+    state.Enter();
+    state.Exit();
+    cLevelManager::Instance().current_number = 0;
+    state.Enter();
+    EXPECT_EQ(played.levels, (std::vector<std::uint8_t>{1, 0}));
+}
 
 TEST_F(GameplayStateTest, EnterLoadsTheNumberedLevelAndStartsInPlay) {
     state.Enter();

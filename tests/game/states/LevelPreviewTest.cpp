@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/scene/cLightPool.h"
@@ -67,6 +69,44 @@ TEST_F(LevelPreviewTest, TheCameraHoldsEveryCornerOfAWideOrADeepLevelFromTheSout
         preview.Exit();
         EXPECT_TRUE(Engine::cSceneManager::Instance().GetEntities().empty()) << c.name;
     }
+}
+
+// A tool that marks places on the picture projects them with the file as the camera did.
+TEST_F(LevelPreviewTest, BesideThePictureTheProjectionOfItsCameraIsWritten) {
+    WriteLevelSpanning("Wide", 40.0f, 6.0f);
+    const std::string picture = dir.File("shots/wide.png");
+    std::filesystem::create_directory(dir.File("shots"));
+    cLevelPreview preview("Wide", picture);
+    preview.Enter();
+    preview.Update(kDt);
+    const cDevCamera* camera = preview.Backdrop().Camera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector3 corner{40.0f, -0.9f, -6.0f};
+    const Engine::UnitPoint expected = camera->ProjectToUnit(corner);
+    preview.Exit();
+
+    EXPECT_EQ(cLevelPreview::ProjectionPath(picture), dir.File("shots/wide.projection.txt"));
+    std::ifstream file(cLevelPreview::ProjectionPath(picture));
+    std::string comment;
+    ASSERT_TRUE(std::getline(file, comment));
+    EXPECT_EQ(comment.rfind("# ", 0), 0u) << comment;
+    float m[4][4] = {};
+    for (auto& row : m) {
+        for (float& value : row) file >> value;
+    }
+    ASSERT_TRUE(file) << "four rows of four numbers";
+    float clip[4] = {};
+    for (int row = 0; row < 4; ++row) {
+        clip[row] = m[row][0] * corner.x + m[row][1] * corner.y + m[row][2] * corner.z + m[row][3];
+    }
+    EXPECT_NEAR((clip[0] / clip[3] + 1.0f) / 2.0f, expected.u, 1e-4f);
+    EXPECT_NEAR((clip[1] / clip[3] + 1.0f) / 2.0f, expected.v, 1e-4f);
+}
+
+TEST(LevelPreviewProjection, ThePathTakesThePicturesNameWithoutItsExtension) {
+    EXPECT_EQ(cLevelPreview::ProjectionPath("previews/level0.png"), "previews/level0.projection.txt");
+    EXPECT_EQ(cLevelPreview::ProjectionPath("a.b/level"), "a.b/level.projection.txt");
+    EXPECT_EQ(cLevelPreview::ProjectionPath("level0"), "level0.projection.txt");
 }
 
 TEST_F(LevelPreviewTest, ALevelThatCannotBeReadLeavesAnEmptyPictureAndNothingBehind) {

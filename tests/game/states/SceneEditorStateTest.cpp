@@ -12,6 +12,7 @@
 #include "engine/particles/cParticleSystem.h"
 #include "game/data/cModelCatalogue.h"
 #include "tests/game/editor/HarvestedRecords.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/states/GameplayFixture.h"
 
 namespace Game {
@@ -236,6 +237,15 @@ TEST_F(SceneEditorStateTest, BackFromThePlayTestTheSameLevelViewAndModeAreThere)
     EXPECT_EQ(editor.Mode(), cGameState_SceneEditor::kFence);
     EXPECT_EQ(scene->ActiveCamera()->eye, eye);
     EXPECT_FALSE(cLevelManager::Instance().resume_editor_level);
+}
+
+TEST_F(SceneEditorStateTest, EnteringTagsThePlaytestEventsWithTheLevelsNumber) {
+    TestSupport::PlayTestLog played;
+    const TestSupport::ScopedPlayTestRecorder recorder(played);
+    editor.Exit();
+    cLevelManager::Instance().current_number = 3;
+    editor.Enter();
+    EXPECT_EQ(played.levels, (std::vector<std::uint8_t>{3}));
 }
 
 TEST_F(SceneEditorStateTest, InTheDeathsModeReleasing1ShowsAtMostAThousandKidDeathsAndReleasingItAgainTakesThemAway) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include "game/entities/enemies/cBombEnemy.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/entities/enemies/BossFixture.h"
 
 namespace {
@@ -256,6 +257,8 @@ TEST_F(BossEnemyTest, ItsDeathShrinksItThenHandsTheMusicBackOnceAtFullVolume) {
     std::vector<float> volumes;
     Engine::DestroySoundManager();
     Engine::InstallSoundManager(std::make_unique<RecordingSounds>(sounds, &volumes));
+    TestSupport::PlayTestLog played;
+    const TestSupport::ScopedPlayTestRecorder recorder(played);
     cBossEnemy* boss = TauntingBoss();
     ASSERT_NE(boss, nullptr);
     Break(*boss->LeftHammer());
@@ -272,6 +275,10 @@ TEST_F(BossEnemyTest, ItsDeathShrinksItThenHandsTheMusicBackOnceAtFullVolume) {
     EXPECT_TRUE(boss->queued);
     Run(0.5f);  // the exit of Die runs as the boss is removed
     EXPECT_EQ(Count("stop BossMusic"), 1);
+    ASSERT_EQ(played.events.size(), 1u) << "its death is reported once";
+    EXPECT_EQ(played.events[0].kind, Game::iPlayTestEvents::kEnemyDeath);
+    EXPECT_NEAR(played.events[0].at.x, boss->position.x, 0.01f);
+    EXPECT_NEAR(played.events[0].at.z, boss->position.z, 0.01f);
     ASSERT_EQ(Count("loop BGSound"), 1) << "the finish runs once";
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         if (sounds[i] == "loop BGSound") {

@@ -18,6 +18,7 @@
 #include "game/entities/effects/cGlobalEffects.h"
 #include "game/entities/enemies/cDumbEnemyFast.h"
 #include "game/entities/enemies/cDumbEnemyHP.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/entities/enemies/EnemyFixture.h"
 
 namespace {
@@ -246,6 +247,24 @@ TEST_F(DumbEnemyTest, HalfASecondOfSteadySlashingKillsAPlainGhostAfterItsStun) {
     Run(0.1f);
     EXPECT_FALSE(ghost->active);
     EXPECT_TRUE(ghost->queued);
+}
+
+TEST_F(DumbEnemyTest, EachKindsDeathIsReportedOnceAsAnEnemyDeathWhereItDied) {
+    TestSupport::PlayTestLog played;
+    const TestSupport::ScopedPlayTestRecorder recorder(played);
+    Place(*kid, {0.0f, 0.0f, 60.0f});
+    for (const Game::EntityTypeId type : {Types::DUMB_ENEMY, Types::DUMB_ENEMY_FAST, Types::DUMB_ENEMY_HP}) {
+        played.events.clear();
+        cDumbEnemy* ghost = Walking(type, {2.5f, 0.0f, -3.0f});
+        ASSERT_NE(ghost, nullptr);
+        ghost->damage = ghost->health;
+        Run(1.0f);
+        EXPECT_TRUE(ghost->queued) << static_cast<int>(type);
+        ASSERT_EQ(played.events.size(), 1u) << static_cast<int>(type);
+        EXPECT_EQ(played.events[0].kind, Game::iPlayTestEvents::kEnemyDeath);
+        EXPECT_NEAR(played.events[0].at.x, 2.5f, 0.5f);
+        EXPECT_NEAR(played.events[0].at.z, -3.0f, 0.5f);
+    }
 }
 
 TEST_F(DumbEnemyTest, ATouchDuringTheStunPossessesOnlyForThePlainGhost) {

@@ -19,6 +19,7 @@
 #include "engine/resource/cAnimationRegistry.h"
 #include "game/data/PlayTestEvents.h"
 #include "game/entities/enemies/cChaseMusic.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/entities/enemies/EnemyFixture.h"
 
 namespace EnemyTest {
@@ -49,21 +50,6 @@ inline const char* const kSpecialPrefabs = R"(<Prefabs>
 </Prefabs>
 )";
 
-// The playtest events sent, in order.
-class RecordingEvents : public Game::iPlayTestEvents {
-public:
-    struct Event {
-        std::uint8_t kind;
-        Engine::Vector3 at;
-    };
-
-    explicit RecordingEvents(std::vector<Event>& log) : events(log) {}
-    void SendEvent(std::uint8_t kind, const Engine::Vector3& at) override { events.push_back({kind, at}); }
-
-private:
-    std::vector<Event>& events;
-};
-
 class SpecialEnemyFixture : public EnemyFixture {
 protected:
     void SetUp() override {
@@ -80,7 +66,7 @@ protected:
         collisions.AddGroupPair("DragEnemy", "DragEnemy");
         collisions.AddGroupPair("DragEnemy", "Stroke");
         collisions.AddGroupPair("DragEnemy", "Kid");
-        Game::InstallPlayTestEvents(std::make_unique<RecordingEvents>(events));
+        Game::InstallPlayTestEvents(std::make_unique<TestSupport::RecordingPlayTestEvents>(played));
         Game::cChaseMusic::Destroy();
     }
 
@@ -132,7 +118,8 @@ protected:
         Place(*stroke, {0.0f, 0.5f, 50.0f});
     }
 
-    std::vector<RecordingEvents::Event> events;
+    TestSupport::PlayTestLog played;
+    std::vector<TestSupport::PlayTestLog::Event>& events = played.events;
 };
 
 }  // namespace EnemyTest

@@ -23,6 +23,7 @@
 #include "game/entities/effects/cEmitterWalk.h"
 #include "game/entities/kid/cKidKey.h"
 #include "game/entities/kid/cPath.h"
+#include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/entities/kid/PlayerFixture.h"
 #include "tests/support/BuildPaths.h"
 
@@ -330,6 +331,21 @@ TEST_F(KidTest, TheThirdGhostContactKillsAKidOfHealthThirty) {
     Hold(Engine::kVK_W);
     Run(1.0f, kFrame);
     EXPECT_EQ(kid->State(), eKidState::Death) << "death is final";
+}
+
+TEST_F(KidTest, ItsDeathIsReportedOnceAsAKidDeathWhereItDied) {
+    TestSupport::PlayTestLog played;
+    const TestSupport::ScopedPlayTestRecorder recorder(played);
+    cKid* kid = StandingKid({4.0f, 0.0f, -7.5f});
+    EXPECT_TRUE(played.events.empty()) << "a living kid reports nothing";
+    kid->TakeDamage(500.0f);
+    Step(kFrame);
+    ASSERT_EQ(kid->State(), eKidState::Death);
+    Run(1.0f, kFrame);
+    ASSERT_EQ(played.events.size(), 1u);
+    EXPECT_EQ(played.events[0].kind, Game::iPlayTestEvents::kKidDeath);
+    EXPECT_NEAR(played.events[0].at.x, 4.0f, 0.05f);
+    EXPECT_NEAR(played.events[0].at.z, -7.5f, 0.05f);
 }
 
 TEST_F(KidTest, DamageBeyondHealthIsClampedAndAWalkingKidDiesToo) {
