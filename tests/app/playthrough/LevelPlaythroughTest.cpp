@@ -20,6 +20,7 @@
 #include "game/entities/kid/cKid.h"
 #include "tests/app/playthrough/InProcessRun.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/LevelPlans.h"
 #include "tests/support/PlaythroughBot.h"
 
 namespace {
@@ -37,20 +38,25 @@ struct LevelRun {
     unsigned seed;
     unsigned frame_limit;
     bool has_checkpoint;
+    bool holds;  // the level's plan has the bot kill some enemies by holding them
 };
 
 void PrintTo(const LevelRun& run, std::ostream* out) { *out << "Level" << run.number; }
 
 const LevelRun kRuns[] = {
-    {1, "0.05", 11, 6000, true},
-    {2, "0.05", 11, 6000, false},
-    {3, "0.05", 11, 6000, true},
-    {4, "0.05", 11, 6000, true},
+    {1, "0.05", 11, 6000, true, false},
+    {2, "0.05", 11, 6000, false, false},
+    {3, "0.05", 11, 6000, true, false},
+    {4, "0.05", 11, 6000, true, false},
+    {5, "0.05", 11, 6000, false, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {
 protected:
-    void SetUp() override { game.UseDeveloperMode(); }
+    void SetUp() override {
+        game.UseDeveloperMode();
+        bot.SetPlan(TestSupport::LevelPlan(GetParam().number));
+    }
 
     std::string LevelName() const { return "Level" + std::to_string(GetParam().number); }
 
@@ -132,6 +138,7 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     const std::string played = game.Read("Engine.log");
     ASSERT_TRUE(bot.KidHasWon()) << trace << played;
     EXPECT_GT(bot.SweepFrames(), 0u) << "the bot fought on the way";
+    EXPECT_EQ(bot.HoldFrames() > 0, GetParam().holds) << "the bot held what its plan has it hold";
     const std::string won_after = After(played, "Play: the kid wins after ");
     const std::string kid_end = After(played, "Play: the kid ends exactly at ");
     ASSERT_NE(won_after, "") << played;
