@@ -229,13 +229,16 @@ void PlaythroughBot::Sweep(const Game::cBaseEnemy& enemy, const Engine::cCameraG
 void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt) {
     const auto* stroke = dynamic_cast<const Game::cStroke*>(Game::cLevelManager::Instance().stroke);
     if (stroke == nullptr) return;
+    const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(&enemy);
+    const bool open = witch != nullptr && witch->State() == Game::eWitchState::Held;
+    const bool regrab = plan.regrab_kinds.count(enemy.GetType()) != 0;
     if (stroke->grabbed == &enemy) {
         ++hold_frames;
         empty_grab_frames = 0;
         PointAt(camera, OnStrokePlane(enemy.position));
+        if (regrab && open) HoldGrabButton(false);
         return;
     }
-    const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(&enemy);
     if (witch != nullptr && witch->guard) {
         HoldGrabButton(false);
         Sweep(enemy, camera, dt);
@@ -250,6 +253,7 @@ void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCam
         }
         return;
     }
+    if (regrab && open) return;
     if (stroke->State() == Game::eStrokeState::Idle && stroke->SquaredReachTo(enemy.position) < kOverEnemySquared) {
         HoldGrabButton(true);
     }

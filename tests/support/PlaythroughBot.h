@@ -32,7 +32,9 @@
 // guard is up (a witch wrapped in her cloak) it is slashed as above; then the
 // left button is let go, the pointer put on it, and once the fairy is over
 // it the right button is pressed and held, the pointer kept on it until it
-// dies. A grab that caught nothing is let go and tried again.
+// dies. A grab that caught nothing is let go and tried again. A kind the
+// plan grabs again and again is let go once its cloak is open and grabbed
+// afresh once it has closed.
 //
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
@@ -85,6 +87,9 @@ public:
     struct Plan {
         // The entity types it kills by holding them.
         std::set<std::int32_t> hold_kinds;
+        // Of those, the kinds it lets go as soon as their cloak is open and
+        // grabs again: each opening hurts them more than holding on.
+        std::set<std::int32_t> regrab_kinds;
     };
 
     PlaythroughBot() = default;
