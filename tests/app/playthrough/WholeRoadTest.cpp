@@ -38,7 +38,7 @@ constexpr int kLevelsPlayed = 6;
 // The rank times of the levels played, in seconds, as the shipped table gives them.
 constexpr float kRankTimes[kLevelsPlayed][4] = {
     {60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180},
-    {55, 85, 120, 160}, {65, 95, 130, 175}, {120, 160, 200, 250}};
+    {55, 85, 120, 160}, {65, 95, 130, 175}, {100, 140, 180, 230}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {
