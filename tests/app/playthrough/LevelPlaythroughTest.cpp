@@ -39,16 +39,17 @@ struct LevelRun {
     unsigned frame_limit;
     bool has_checkpoint;
     bool holds;  // the level's plan has the bot kill some enemies by holding them
+    bool has_story;  // a picture story plays before play
 };
 
 void PrintTo(const LevelRun& run, std::ostream* out) { *out << "Level" << run.number; }
 
 const LevelRun kRuns[] = {
-    {1, "0.05", 11, 6000, true, false},
-    {2, "0.05", 11, 6000, false, false},
-    {3, "0.05", 11, 6000, true, false},
-    {4, "0.05", 11, 6000, true, false},
-    {5, "0.05", 11, 6000, false, true},
+    {1, "0.05", 11, 6000, true, false, false},
+    {2, "0.05", 11, 6000, false, false, false},
+    {3, "0.05", 11, 6000, true, false, false},
+    {4, "0.05", 11, 6000, true, false, false},
+    {5, "0.05", 11, 6000, false, true, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {
@@ -144,6 +145,9 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     ASSERT_NE(won_after, "") << played;
     ASSERT_NE(kid_end, "") << played;
     EXPECT_NE(played.find("Play: the run of " + LevelName()), std::string::npos) << played;
+    EXPECT_EQ(played.find("Play: the intro cutscene of " + LevelName() + " plays") != std::string::npos,
+              GetParam().has_story)
+        << played;
     EXPECT_EQ(reached_checkpoint, GetParam().has_checkpoint) << "the checkpoint lies on the way to the win";
     std::printf("%s won after %s with %u death(s)%s\n", LevelName().c_str(), won_after.c_str(), deaths,
                 death_places.c_str());
