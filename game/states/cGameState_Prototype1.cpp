@@ -106,7 +106,7 @@ cGameState_Prototype1::~cGameState_Prototype1() {
 void cGameState_Prototype1::Load() {
     cConsoleCommands::RegisterCrash();
     cConsoleCommands::RegisterWatch();
-    introShown = false;
+    introLevel = kNoIntroShown;
 }
 
 void cGameState_Prototype1::Enter() {
@@ -276,17 +276,20 @@ void cGameState_Prototype1::BuildMachine() {
     s_paused->AddTrigger(&T::PauseEnds, pauseOut);
     s_pause_out->AddTrigger(&T::FadeDone, playing);
 
-    introCutscene = introShown ? nullptr : LoadIntroCutscene();
+    introCutscene = IntroShown() ? nullptr : LoadIntroCutscene();
     stateMachine->Start(introCutscene != nullptr ? intro : playing);
 }
 
+bool cGameState_Prototype1::IntroShown() const { return introLevel == cLevelManager::Instance().current_number; }
+
 // The level's intro cutscene, when the cutscene file tells one for it; a
-// restart of the same level does not show it again.
+// restart of the same level does not show it again, a restart into another
+// level (the developer keys' next and previous level) shows that level's.
 std::unique_ptr<iIntroCutscene> cGameState_Prototype1::LoadIntroCutscene() {
     const std::string level = "Level" + std::to_string(cLevelManager::Instance().current_number);
     std::unique_ptr<iIntroCutscene> cutscene = cCutscene::Read(kCutscenesFile, level);
     if (cutscene == nullptr) return nullptr;
-    introShown = true;
+    introLevel = cLevelManager::Instance().current_number;
     Engine::LogEngine("Play: the intro cutscene of " + level + " plays");
     return cutscene;
 }

@@ -112,7 +112,8 @@ public:
     cGameCamera* Camera() const { return camera; }
     cPlayMenu& Menu() { return menu; }
     cPlayHUD& HUD() { return hud; }
-    bool IntroShown() const { return introShown; }
+    // Whether this state object has shown the intro of the level it plays.
+    bool IntroShown() const;
     const iIntroCutscene* IntroCutscene() const { return introCutscene.get(); }
 
 protected:
@@ -211,7 +212,9 @@ private:
     cPadPointer padPointer;
     cInputHints pauseHints;
     cInputHints deathHints;
-    bool introShown = false;
+    static constexpr std::int32_t kNoIntroShown = -1;
+    // The level whose intro this state object showed last.
+    std::int32_t introLevel = kNoIntroShown;
 };
 
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/enemies/cBaseEnemy.h"
+#include "game/entities/enemies/cWitchEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/cPadPointer.h"
@@ -34,6 +35,12 @@ constexpr float kKeyHysteresis = 0.05f;
 // Below this the kid stands on the point she heads for: no key is needed.
 constexpr float kOnThePoint = 0.05f;
 constexpr int kLeftButton = 0;
+constexpr int kRightButton = 1;
+// The fairy counts as over an enemy within this squared distance on the ground:
+// well inside its grab reach, so the press catches it.
+constexpr float kOverEnemySquared = 0.25f;
+// Frames a grab that caught nothing is held before it is let go and tried again.
+constexpr unsigned kGrabRetryFrames = 4;
 // A stick or trigger pushed all the way, in the pad's own numbers.
 constexpr int32_t kFullAxis = 32767;
 // The pad's pointer aims to close its distance in this long.
@@ -104,13 +111,22 @@ void PlaythroughBot::Step(float dt) {
         return;
     }
     if (was_dead) ResumeAfterDeath(kid->position);
+    const Game::cBaseEnemy* enemy = HeldEnemy();
+    if (enemy == nullptr) enemy = NearestEnemy(kid->position);
+    if (enemy != nullptr && IsHoldKind(*enemy)) {
+        StandStill(*kid, *camera);
+        HoldFight(*enemy, *camera, dt);
+        return;
+    }
+    HoldGrabButton(false);
     Walk(*kid, *camera, dt);
-    Fight(*kid, *camera, dt);
+    Fight(*kid, *camera, enemy, dt);
 }
 
 void PlaythroughBot::ReleaseAll() {
     HoldKeys(Keys{});
     HoldButton(false);
+    HoldGrabButton(false);
     for (int axis = Engine::PAD_LeftX; axis <= Engine::PAD_RightY; ++axis) HoldAxis(axis, 0);
 }
 
@@ -189,29 +205,79 @@ void PlaythroughBot::ResumeAfterDeath(const Vector3& at) {
 
 // ---- Fighting --------------------------------------------------------------------
 
-void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt) {
-    const Game::cBaseEnemy* enemy = NearestEnemy(kid.position);
+void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera,
+                           const Game::cBaseEnemy* enemy, float dt) {
     if (enemy == nullptr) {
         HoldButton(false);
-        if (device == Device::Pad) {
-            SteerPointerTo(camera, OnStrokePlane(kid.position));
-        } else {
-            MoveMouseTo(camera, OnStrokePlane(kid.position));
-        }
+        PointAt(camera, OnStrokePlane(kid.position));
         return;
     }
-    // A triangle wave across the enemy: the stroke moves every frame, fast
-    // enough to slash, and passes through the enemy twice a period.
+    Sweep(*enemy, camera, dt);
+}
+
+// A triangle wave across the enemy: the stroke moves every frame, fast
+// enough to slash, and passes through the enemy twice a period.
+void PlaythroughBot::Sweep(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt) {
     sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
     const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
-    if (device == Device::Pad) {
-        SteerPointerTo(camera, OnStrokePlane(enemy->position) + side);
-    } else {
-        MoveMouseTo(camera, OnStrokePlane(enemy->position) + side);
-    }
+    PointAt(camera, OnStrokePlane(enemy.position) + side);
     HoldButton(true);
     ++sweep_frames;
+}
+
+void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt) {
+    const auto* stroke = dynamic_cast<const Game::cStroke*>(Game::cLevelManager::Instance().stroke);
+    if (stroke == nullptr) return;
+    const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(&enemy);
+    const bool open = witch != nullptr && witch->State() == Game::eWitchState::Held;
+    const bool regrab = plan.regrab_kinds.count(enemy.GetType()) != 0;
+    if (stroke->grabbed == &enemy) {
+        ++hold_frames;
+        empty_grab_frames = 0;
+        PointAt(camera, OnStrokePlane(enemy.position));
+        if (regrab && open) HoldGrabButton(false);
+        return;
+    }
+    if (witch != nullptr && witch->guard) {
+        HoldGrabButton(false);
+        Sweep(enemy, camera, dt);
+        return;
+    }
+    HoldButton(false);
+    PointAt(camera, OnStrokePlane(enemy.position));
+    if (grab_button_held) {
+        if (++empty_grab_frames > kGrabRetryFrames) {
+            HoldGrabButton(false);
+            empty_grab_frames = 0;
+        }
+        return;
+    }
+    if (regrab && open) return;
+    if (stroke->State() == Game::eStrokeState::Idle && stroke->SquaredReachTo(enemy.position) < kOverEnemySquared) {
+        HoldGrabButton(true);
+    }
+}
+
+void PlaythroughBot::StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera) {
+    check_timer = 0.0f;
+    check_point = kid.position;
+    if (device == Device::Pad) {
+        WalkWithStick({}, camera);
+    } else {
+        HoldKeys(Keys{});
+    }
+}
+
+bool PlaythroughBot::IsHoldKind(const Game::cBaseEnemy& enemy) const {
+    return plan.hold_kinds.count(enemy.GetType()) != 0;
+}
+
+// The enemy the fairy holds, while the plan asks for it to be held.
+const Game::cBaseEnemy* PlaythroughBot::HeldEnemy() const {
+    const auto* stroke = dynamic_cast<const Game::cStroke*>(Game::cLevelManager::Instance().stroke);
+    if (stroke == nullptr || stroke->grabbed == nullptr || !IsHoldKind(*stroke->grabbed)) return nullptr;
+    return stroke->grabbed->active && !stroke->grabbed->IsDead() ? stroke->grabbed : nullptr;
 }
 
 const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at) const {
@@ -219,7 +285,8 @@ const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at) const {
     float best = tuning.engage_range;
     for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
         const auto* enemy = dynamic_cast<const Game::cBaseEnemy*>(entity);
-        if (enemy == nullptr || !enemy->active || enemy->IsDead() || enemy->dying) continue;
+        // A kind the plan holds may switch the shared hold meter off, which marks it dying.
+        if (enemy == nullptr || !enemy->active || enemy->IsDead() || (enemy->dying && !IsHoldKind(*enemy))) continue;
         const float distance = FlatDistance(at, enemy->position);
         if (distance <= best) {
             best = distance;
@@ -240,6 +307,17 @@ void PlaythroughBot::HoldKeys(const Keys& wanted) {
         if (held.*entry.key != wanted.*entry.key) PushKey(entry.code, wanted.*entry.key);
     }
     held = wanted;
+}
+
+// The grab: the right button, or a pad's left trigger.
+void PlaythroughBot::HoldGrabButton(bool down) {
+    if (grab_button_held == down) return;
+    if (device == Device::Pad) {
+        HoldAxis(Engine::PAD_LeftTriggerAxis, down ? kFullAxis : 0);
+    } else {
+        Push(down ? eAction::ButtonDown : eAction::ButtonUp, kRightButton);
+    }
+    grab_button_held = down;
 }
 
 void PlaythroughBot::HoldButton(bool down) {
@@ -292,6 +370,15 @@ void PlaythroughBot::HoldAxis(int axis, int32_t value) {
     if (axes[axis] == value) return;
     Push(eAction::PadAxis, axis, value);
     axes[axis] = value;
+}
+
+// The fairy's pointer over the point: the mouse jumps there, a pad's stick steers toward it.
+void PlaythroughBot::PointAt(const Engine::cCameraGfxCmp& camera, const Vector3& point) {
+    if (device == Device::Pad) {
+        SteerPointerTo(camera, point);
+    } else {
+        MoveMouseTo(camera, point);
+    }
 }
 
 // The point's pixel, as the stroke reads the mouse: from the viewport's top left.

@@ -22,10 +22,19 @@
 // With a pad (Device::Pad) the same play goes through a game controller's
 // events instead: the left stick pushed fully the way the keys would walk
 // (the analogue direction itself, not one of eight), the right trigger for the
-// left button, and the right stick steering the fairy's pointer (the mouse
+// left button, the left trigger for the right, and the right stick steering the fairy's pointer (the mouse
 // state's position, which the right stick carries in play) toward the point
 // the mouse would have jumped to: the stick leans toward it as far as the
 // distance asks, as a player's thumb would.
+//
+// Holding (the plan's hold kinds, a level's plan from LevelPlans): an enemy
+// of those kinds within engage_range is fought standing still. While its
+// guard is up (a witch wrapped in her cloak) it is slashed as above; then the
+// left button is let go, the pointer put on it, and once the fairy is over
+// it the right button is pressed and held, the pointer kept on it until it
+// dies. A grab that caught nothing is let go and tried again. A kind the
+// plan grabs again and again is let go once its cloak is open and grabbed
+// afresh once it has closed.
 //
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
@@ -34,6 +43,7 @@
 // across the way (left, then right the next time) for unstick_seconds.
 
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -73,6 +83,15 @@ public:
 
     enum class Device { KeysAndMouse, Pad };
 
+    // What the bot is told about a level before it plays it.
+    struct Plan {
+        // The entity types it kills by holding them.
+        std::set<std::int32_t> hold_kinds;
+        // Of those, the kinds it lets go as soon as their cloak is open and
+        // grabs again: each opening hurts them more than holding on.
+        std::set<std::int32_t> regrab_kinds;
+    };
+
     PlaythroughBot() = default;
     explicit PlaythroughBot(Tuning tuning, Device device = Device::KeysAndMouse) : tuning(tuning), device(device) {}
 
@@ -81,6 +100,8 @@ public:
         waypoints = std::move(path);
         own_path = true;
     }
+
+    void SetPlan(Plan level_plan) { plan = std::move(level_plan); }
 
     // One frame's play; dt is the frame's step. Does nothing while the level
     // has no kid or no game camera.
@@ -105,6 +126,8 @@ public:
     unsigned Unsticks() const { return unsticks; }
     // Frames spent with the button held over an enemy.
     unsigned SweepFrames() const { return sweep_frames; }
+    // Frames spent with an enemy held by the fairy.
+    unsigned HoldFrames() const { return hold_frames; }
 
 private:
     void Walk(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt);
@@ -112,12 +135,20 @@ private:
     Engine::Vector3 WayFrom(const Engine::Vector3& at) const;
     // The stuck rule's clock; true while the bot steps aside.
     bool SteppingAside(const Engine::Vector3& at, float dt);
-    void Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt);
+    void Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, const Game::cBaseEnemy* enemy, float dt);
     const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at) const;
+    bool IsHoldKind(const Game::cBaseEnemy& enemy) const;
+    const Game::cBaseEnemy* HeldEnemy() const;
+    // Slashes the enemy's guard, then grabs and holds it; the kid stands still.
+    void HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
+    void Sweep(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
+    void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
+    void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
     void ResumeAfterDeath(const Engine::Vector3& at);
 
     void HoldKeys(const Keys& wanted);
     void HoldButton(bool down);
+    void HoldGrabButton(bool down);
     void MoveMouseTo(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     // The pad's ways of doing the same.
     void WalkWithStick(const Engine::Vector3& way, const Engine::cCameraGfxCmp& camera);
@@ -126,6 +157,7 @@ private:
 
     Tuning tuning;
     Device device = Device::KeysAndMouse;
+    Plan plan;
     std::vector<Engine::Vector3> waypoints;
     bool own_path = false;
     bool started = false;
@@ -145,8 +177,13 @@ private:
     float sweep_phase = 0.0f;  // 0 to 2: out across the enemy and back
     unsigned sweep_frames = 0;
 
+    unsigned hold_frames = 0;
+    // Frames the grab button has been down without the fairy holding anything.
+    unsigned empty_grab_frames = 0;
+
     Keys held;
     bool button_held = false;
+    bool grab_button_held = false;
     int32_t mouse_x = -1;
     int32_t mouse_y = -1;
     // The pad's axes as last pushed.

@@ -6,6 +6,8 @@
 #include "engine/platform/cGamepadState.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIButton.h"
+#include "game/data/cLevelManager.h"
+#include "tests/support/LevelPlans.h"
 
 namespace TestSupport {
 
@@ -55,6 +57,7 @@ void RoadDriver::Step(float dt, unsigned) {
 void RoadDriver::Enter(int32_t new_state) {
     if (new_state == Game::StatePrototype1 && state != Game::StateRestart) {
         bot = PlaythroughBot(PlaythroughBot::Tuning{}, device);
+        planned = false;
     }
     state = new_state;
     visited.push_back(new_state);
@@ -93,7 +96,14 @@ void RoadDriver::MainMenu() {
     }
 }
 
-void RoadDriver::Play(float dt) { bot.Step(dt); }
+// The bot is told the level's plan once it is loaded.
+void RoadDriver::Play(float dt) {
+    if (!planned) {
+        bot.SetPlan(LevelPlan(Game::cLevelManager::Instance().current_number));
+        planned = true;
+    }
+    bot.Step(dt);
+}
 
 // The ranks are read once a visit; Next may take the pad several frames.
 void RoadDriver::Results() {

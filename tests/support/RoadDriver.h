@@ -2,7 +2,7 @@
 // RoadDriver: a player for tests and benchmarks that takes the game's whole
 // road from its start, through the real input path only: it passes the two
 // splash screens with Escape, opens the level selection and clicks level 1,
-// plays it with the playthrough bot, clicks Next on the results screen and
+// plays it with the playthrough bot (told the level's plan), clicks Next on the results screen and
 // plays each next level the same way (a fresh bot for each level; a restart
 // after a death keeps it) until the game runs out of levels, watches the end
 // state's cutscene and, back in the main menu, opens the level selection
@@ -75,6 +75,7 @@ private:
     void PadTap(int button);
 
     PlaythroughBot bot;
+    bool planned = false;
     PlaythroughBot::Device device;
     bool pad_plugged = false;
     // Frames the pad waits for the screen to answer its last press.

@@ -1,4 +1,4 @@
-"""The two cutscene pictures, staged from the game's own models and rendered in
+"""The cutscene pictures, staged from the game's own models and rendered in
 Cycles: 2:1 panoramas of three scenes side by side (left, middle and right thirds)
 that the game frames one at a time and then shows whole.
 
@@ -9,6 +9,11 @@ that the game frames one at a time and then shows whole.
   final:  the last ghost fading into sparkles; the first light of dawn over the
           garden; the kid home under the cottage window, candy heaped beside her,
           her lantern low.
+  level5: the kid lifting her lantern at the edge of the witches' wood; a witch
+          on guard in a ring of mushrooms, wrapped in her cloak, a second one
+          throwing hers open behind her; the fairy holding a witch, who shrinks
+          with her hands thrown up, the kid beside them and the witches'
+          cottage glowing in the trees.
 
 Run headless:  blender -b --python cutscenes.py -- TEXTURES_DIR OUT_DIR [WIDTH SAMPLES [NAME ...]]
 WIDTH and SAMPLES default to the pictures' size in the manifest and SAMPLES below;
@@ -17,8 +22,8 @@ For each picture it writes OUT_DIR/<name>.png (the render, transparent where the
 sky will be painted), <name>_mist_0001.png (distance through the night air, 0 near
 to 1 far) and <name>.json (the picture's size, the horizon and the pixels of the
 marks: lanterns, ghosts, the fairy, the window).  paint_cutscenes.py paints the
-sky, the glows and the paper over them.  Both scenes share one camera, so the
-three thirds sit at the same places in both pictures.
+sky, the glows and the paper over them.  Every scene shares one camera, so the
+three thirds sit at the same places in every picture.
 """
 
 import json
@@ -34,6 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cutscene_stage  # noqa: E402
 import manifest  # noqa: E402
 from models_characters import lantern_arm  # noqa: E402
+from models_characters_enemies import witch_grab_start, witch_holding, witch_walk  # noqa: E402
 
 SEED = 11
 SAMPLES = 64  # per pixel; there is no denoiser, the painting step smooths what noise is left
@@ -43,6 +49,7 @@ MOON = (0.62, 0.7, 1.0)
 LANTERN = (1.0, 0.7, 0.32)
 GHOST_LIGHT = (0.7, 0.92, 1.0)
 DAWN = (1.0, 0.62, 0.5)
+WITCH_LIGHT = (0.72, 0.5, 1.0)
 
 # The kid's lantern hangs from her right hand: the handle's top, in model space.
 LANTERN_GRIP = (0.0, -0.2, 0.41)
@@ -211,7 +218,7 @@ def night_air(stage, start, depth):
     mist.start, mist.depth, mist.falloff = start, depth, "QUADRATIC"
 
 
-# ---- the two pictures -----------------------------------------------------------------
+# ---- the pictures ---------------------------------------------------------------------
 
 def lantern(stage, kid, name, energy):
     glass = stage.cell_centre(kid, "glass")
@@ -285,7 +292,62 @@ def stage_final(stage, work):
     night_air(stage, 12.0, 40.0)
 
 
-SCENES = {"level0": stage_level0, "final": stage_final}
+def dark_wood(stage):
+    """Pines and bare trees close all round, thick at the back, a few stumps and mushrooms."""
+    rng = random.Random(SEED + 5)
+    trees = [(-13.0, 3.5), (-10.6, 6.5), (-8.2, 4.0), (-6.4, 8.5), (-4.6, 5.2), (-2.2, 9.5), (-0.6, 6.0),
+             (1.8, 8.8), (3.4, 5.6), (5.6, 9.2), (7.6, 6.2), (9.8, 4.2), (12.2, 2.5), (-12.0, 11.5),
+             (-6.0, 13.0), (0.6, 13.5), (6.8, 12.8), (11.8, 10.0), (-13.8, -0.5), (13.6, -1.0)]
+    for i, (x, y) in enumerate(trees):
+        name = "tree_bare" if i % 3 == 1 else "tree_pine"
+        stage.figure(name, (x, y, 0), yaw=rng.uniform(0, 360), scale=rng.uniform(1.05, 1.4))
+    for name, x, y, yaw, size in [("stump", -6.8, 1.4, 20, 1.0), ("rock", 6.4, 2.4, 40, 1.1),
+                                  ("mushrooms", -5.6, -2.6, 0, 1.0), ("bush", -4.6, -7.4, 30, 1.3),
+                                  ("bush", 4.6, -7.6, 80, 1.2), ("stump", 8.4, -1.0, 60, 0.9)]:
+        stage.figure(name, (x, y, 0), yaw=yaw, scale=size)
+
+
+def witch(stage, mark, name, location, yaw, pose, size=1.0, light=5.0):
+    figure = stage.figure(name, location, yaw=yaw, scale=size, pose=pose)
+    point = stage.mark(mark, (0, 0, 1.0), figure)
+    if light:
+        stage.point_light(mark + "_light", point, WITCH_LIGHT, light, 0.4)
+    return figure
+
+
+def stage_level5(stage, work):
+    stage.world((0.06, 0.04, 0.12), 0.5)
+    stage.ground(path_mask(os.path.join(work, "level5_path.png"), PATH, width=1.0))
+    stage.sun("Moon", MOON, 1.2, 30, 70)
+    stage.sun("Sky", (0.55, 0.45, 0.9), 0.3, 50, -20, angle=30.0)
+    dark_wood(stage)
+    # Left: the kid at the wood's edge, her lantern held high against the dark.
+    kid = stage.figure("kid", (-4.2, -1.4, 0), yaw=-40, pose=kid_lifting(), hang=LANTERN_LIFT)
+    lantern(stage, kid, "lantern_left", 55)
+    stage.mark("kid_left", (0, 0, 0.9), kid)
+    stage.figure("tree_pine", (-6.6, -0.9, 0), yaw=30, scale=1.15)
+    # Middle: a witch on guard in a ring of mushrooms, another throwing her cloak open behind her.
+    for i in range(7):
+        a = 2 * math.pi * i / 7
+        stage.figure("mushrooms", (0.0 + 1.4 * math.cos(a), -1.6 + 0.9 * math.sin(a), 0), yaw=40 * i, scale=0.8)
+    witch(stage, "witch0", "witch", (0.0, -1.6, 0), -95, witch_walk(0.0), size=1.25)
+    witch(stage, "witch1", "witch3", (1.4, 0.8, 0), -110, witch_grab_start(1.0), size=1.2)
+    # Right: the fairy holding a witch, who shrinks with her hands thrown up; the kid beside them,
+    # and the witches' cottage glowing among the trees.
+    witch(stage, "witch_held", "witch", (4.7, -1.8, 0), -150, witch_holding(0.25), size=0.85, light=3.0)
+    fairy = stage.figure("fairy", (4.55, -2.1, 1.25), yaw=-160, pose=FAIRY, scale=1.1)
+    stage.point_light("fairy", stage.mark("fairy", (0, 0, 0.45), fairy), GHOST_LIGHT, 16, 0.2)
+    kid = stage.figure("kid", (3.2, -2.9, 0), yaw=10, pose=kid_ready(), hang=LANTERN_HANG)
+    lantern(stage, kid, "lantern_right", 40)
+    stage.mark("kid_right", (0, 0, 0.9), kid)
+    stage.figure("cottage_wall", (6.9, 2.4, 0), yaw=-100, glow=0.6)
+    stage.mark("window", (6.8, 2.2, 1.65))
+    stage.figure("pumpkin", (5.4, 0.4, 0), yaw=-60, scale=0.7)
+    stage.figure("pumpkin", (7.4, -0.6, 0), yaw=-20, scale=0.8)
+    night_air(stage, 7.0, 28.0)
+
+
+SCENES = {"level0": stage_level0, "final": stage_final, "level5": stage_level5}
 
 
 def picture(name, textures_dir, out_dir, width, samples):

@@ -9,7 +9,7 @@ Below them the whole pictures, each labelled with its texture set: the two marks
 over black, a mock main menu (the title over a night backdrop with its halo at the
 alpha the menu pulses round, the curtains drawn half open), the curtains closed,
 the loading page, the cutscene frame over a cutscene picture as the game shows it
-(enlarged 1.1, at 75 per cent), the level preview stand-in, both cutscene pictures
+(enlarged 1.1, at 75 per cent), the level preview stand-in, every cutscene picture
 with their thirds marked, the rank seals at full size and at 60 pixels, every
 achievement icon unlocked and locked, at 96 and at 60 pixels, the focus glow over a
 menu's buttons as a 1280 x 720 screen shows them (and twice as large), and every

@@ -337,6 +337,7 @@ CUTSCENE_FOLDER = "cutscenes"
 CUTSCENES = [
     Cutscene("CutsceneLevel0TS", "level0", (2048, 1024)),
     Cutscene("CutsceneFinalTS", "final", (2048, 1024)),
+    Cutscene("CutsceneLevel5TS", "level5", (2048, 1024)),
 ]
 
 

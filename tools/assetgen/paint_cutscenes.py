@@ -1,7 +1,7 @@
 """Paints the cutscene renders into storybook pictures: the sky behind the garden
 (night blues, stars, the big moon, the first dawn), the night air thickening with
-distance, soft glows round every light, the fairy's swirl and the last ghost's
-sparkles, three soft vignettes that flow into one another, and a painted-paper
+distance, soft glows round every light (the witches' violet), the fairy's swirl
+and the last ghost's sparkles, three soft vignettes that flow into one another, and a painted-paper
 grain.  Writes GameData/Textures/GUI/cutscenes/<name>.jpg (quality 90).
 
 Usage: /usr/bin/python3 paint_cutscenes.py RENDER_DIR OUT_DIR [NAME ...]
@@ -38,6 +38,8 @@ GHOST_CORE = rgb("#f4fdff")
 DAWN_LOW = rgb("#ffb08a")
 DAWN_HIGH = rgb("#d98fb0")
 GOLD = rgb("#ffd35a")
+WITCH = rgb("#a77ce8")
+WITCH_CORE = rgb("#ead8ff")
 
 
 # ---- fields ------------------------------------------------------------------------
@@ -301,6 +303,13 @@ LOOKS = {
         "fog": 0.6,
         "hills": 0.55,
     },
+    "level5": {
+        "moon": (0.5, 0.09, 0.045, 0.8),
+        "dawn": None,
+        "stars": 260,
+        "fog": 0.95,
+        "hills": 0.7,
+    },
 }
 
 
@@ -319,6 +328,8 @@ def glows(colour, size, marks):
             colour = glow(colour, size, centre, height * 0.08, LANTERN, 0.6, core=1.0)
         elif name.startswith("ghost"):
             colour = glow(colour, size, centre, height * 0.08, GHOST, 0.22)
+        elif name.startswith("witch"):
+            colour = glow(colour, size, centre, height * 0.1, WITCH, 0.3)
         elif name == "fairy":
             colour = glow(colour, size, centre, height * 0.05, GHOST_CORE, 0.4)
             colour = glow(colour, size, centre, height * 0.12, GHOST, 0.18)
@@ -332,7 +343,13 @@ def glows(colour, size, marks):
 def sparkles(colour, size, marks):
     height = size[1]
     fairy_tints = [GHOST_CORE, rgb("#c8f4ff"), GOLD, rgb("#fff2b8")]
-    if "fairy" in marks and "kid_right" in marks:
+    if "fairy" in marks and "witch_held" in marks:
+        # The fairy's hold: sparkles wound round the witch she holds.
+        fx, fy, _ = marks["fairy"]
+        wx, wy, _ = marks["witch_held"]
+        centre = ((fx + wx * 2) / 3.0, (fy + wy * 2) / 3.0)
+        colour = swirl(colour, size, centre, height * 0.12, 2.6, 80, SEED + 6, fairy_tints + [WITCH_CORE])
+    elif "fairy" in marks and "kid_right" in marks:
         fx, fy, _ = marks["fairy"]
         kx, ky, _ = marks["kid_right"]
         centre = ((fx * 2 + kx) / 3.0, (fy * 2 + ky) / 3.0)

@@ -127,7 +127,7 @@ void cWitchEnemy::HeldEnter() {
 
 void cWitchEnemy::HeldUpdate(float dt) {
     Hurt((third ? regen_rate : damage_rate) * dt);
-    if (stroke != nullptr && Engine::LengthSquared(stroke->position - position) > kHoldReachSquared) LeaveStroke();
+    if (stroke != nullptr && stroke->SquaredReachTo(position) > kHoldReachSquared) LeaveStroke();
     ShrinkWithDamage(kHeldOvershoot);
 }
 

@@ -37,7 +37,7 @@ public:
     static constexpr sEnemyNames kNames{"WitchEnemy", "WitchEnemy", "Enemy", "WitchEnemy"};
     // The glow at full damage.
     static constexpr float kHurtGlow = 0.75f;
-    // The stroke holds a witch only within this squared distance.
+    // The stroke holds a witch only within this squared distance on the ground.
     static constexpr float kHoldReachSquared = 2.0f;
     // The back ease-out overshoot of the size while held, and while letting go.
     static constexpr float kHeldOvershoot = 0.85079f;

@@ -245,12 +245,16 @@ void cStroke::FollowMouse(float dt) {
 
 void cStroke::OnEnemyContact(cBaseEnemy* enemy) {
     if (enemy == nullptr) return;
-    if (grabbing && enemy->grabbable && grabbed == nullptr &&
-        Engine::LengthSquared(enemy->position - position) < kGrabReachSquared) {
+    if (grabbing && enemy->grabbable && grabbed == nullptr && SquaredReachTo(enemy->position) < kGrabReachSquared) {
         grabbed = enemy;
         enemy->SetHeld(true);
     }
     grabbing = false;
+}
+
+float cStroke::SquaredReachTo(const Engine::Vector3& point) const {
+    const Engine::Vector3 apart = point - position;
+    return apart.x * apart.x + apart.z * apart.z;
 }
 
 std::int32_t cStroke::SkillRank() const {

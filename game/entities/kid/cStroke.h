@@ -8,6 +8,10 @@
 // button and its left trigger the right one; its right stick moves the
 // pointer the fairy follows (cPadPointer).
 //
+// The fairy flies over the ground at its own height, so what it reaches (an
+// enemy to grab, a witch to keep holding) is measured on the ground: from the
+// point under the fairy, whatever height the level's floor lies at.
+//
 // The stroke tests no collisions itself: enemies and breakables recognise its
 // body ("Stroke") in their contact callbacks, read slashing and attack_power,
 // add to hits, and call OnEnemyContact so that an open grab can take them.
@@ -92,6 +96,8 @@ public:
     // An enemy touched the stroke: an open grab takes it when it is close
     // and grabbable and nothing is held. Any contact closes the grab.
     void OnEnemyContact(cBaseEnemy* enemy);
+    // The squared distance on the ground between the point under the fairy and point.
+    float SquaredReachTo(const Engine::Vector3& point) const;
     // The skill rank of hits per second of slashing: 0 (D) to 4 (S), -1 when not a number.
     std::int32_t SkillRank() const;
 

@@ -20,6 +20,7 @@
 #include "game/entities/kid/cKid.h"
 #include "tests/app/playthrough/InProcessRun.h"
 #include "tests/support/GameFolder.h"
+#include "tests/support/LevelPlans.h"
 #include "tests/support/PlaythroughBot.h"
 
 namespace {
@@ -37,20 +38,26 @@ struct LevelRun {
     unsigned seed;
     unsigned frame_limit;
     bool has_checkpoint;
+    bool holds;  // the level's plan has the bot kill some enemies by holding them
+    bool has_story;  // a picture story plays before play
 };
 
 void PrintTo(const LevelRun& run, std::ostream* out) { *out << "Level" << run.number; }
 
 const LevelRun kRuns[] = {
-    {1, "0.05", 11, 6000, true},
-    {2, "0.05", 11, 6000, false},
-    {3, "0.05", 11, 6000, true},
-    {4, "0.05", 11, 6000, true},
+    {1, "0.05", 11, 6000, true, false, false},
+    {2, "0.05", 11, 6000, false, false, false},
+    {3, "0.05", 11, 6000, true, false, false},
+    {4, "0.05", 11, 6000, true, false, false},
+    {5, "0.05", 11, 6000, false, true, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {
 protected:
-    void SetUp() override { game.UseDeveloperMode(); }
+    void SetUp() override {
+        game.UseDeveloperMode();
+        bot.SetPlan(TestSupport::LevelPlan(GetParam().number));
+    }
 
     std::string LevelName() const { return "Level" + std::to_string(GetParam().number); }
 
@@ -132,11 +139,15 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     const std::string played = game.Read("Engine.log");
     ASSERT_TRUE(bot.KidHasWon()) << trace << played;
     EXPECT_GT(bot.SweepFrames(), 0u) << "the bot fought on the way";
+    EXPECT_EQ(bot.HoldFrames() > 0, GetParam().holds) << "the bot held what its plan has it hold";
     const std::string won_after = After(played, "Play: the kid wins after ");
     const std::string kid_end = After(played, "Play: the kid ends exactly at ");
     ASSERT_NE(won_after, "") << played;
     ASSERT_NE(kid_end, "") << played;
     EXPECT_NE(played.find("Play: the run of " + LevelName()), std::string::npos) << played;
+    EXPECT_EQ(played.find("Play: the intro cutscene of " + LevelName() + " plays") != std::string::npos,
+              GetParam().has_story)
+        << played;
     EXPECT_EQ(reached_checkpoint, GetParam().has_checkpoint) << "the checkpoint lies on the way to the win";
     std::printf("%s won after %s with %u death(s)%s\n", LevelName().c_str(), won_after.c_str(), deaths,
                 death_places.c_str());

@@ -31,13 +31,14 @@ namespace {
 
 using PlaythroughTests::After;
 
-constexpr unsigned kFrameLimit = 16000;
+constexpr unsigned kFrameLimit = 20000;
 // The levels the road plays before the game runs out of them.
-constexpr int kLevelsPlayed = 5;
+constexpr int kLevelsPlayed = 6;
 
 // The rank times of the levels played, in seconds, as the shipped table gives them.
 constexpr float kRankTimes[kLevelsPlayed][4] = {
-    {60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180}, {55, 85, 120, 160}, {65, 95, 130, 175}};
+    {60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180},
+    {55, 85, 120, 160}, {65, 95, 130, 175}, {100, 140, 180, 230}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {

@@ -328,6 +328,7 @@ const LevelCase kLevels[] = {
     {"Level2", 0, 1, 0},
     {"Level3", 1, 1, 0},
     {"Level4", 1, 1, 0},
+    {"Level5", 0, 3, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {

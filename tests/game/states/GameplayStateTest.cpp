@@ -790,6 +790,25 @@ TEST_F(IntroTest, ARestartGoesStraightToPlayAndTheStoryIsDestroyedOnce) {
     state.Exit();
 }
 
+// The developer keys move to another level through a restart: that level's story plays.
+TEST_F(IntroTest, ARestartIntoAnotherLevelShowsThatLevelsIntroOnce) {
+    WriteCutscenes(R"(<Cutscenes>
+  <Level0 texture="IntroTS"><Section posX="0.5" posY="0.5" scaleX="1" scaleY="0.9"/></Level0>
+  <Level1 texture="IntroTS"><Section posX="0.5" posY="0.5" scaleX="1" scaleY="0.9"/></Level1>
+</Cutscenes>)");
+    WriteLevel(1, kSmallLevel);
+    state.Enter();
+    ASSERT_EQ(state.SubState(), Sub::Intro);
+    cLevelManager::Instance().current_number = 1;
+    Restart();
+    EXPECT_EQ(state.SubState(), Sub::Intro) << "Level1's own story";
+    EXPECT_TRUE(state.IntroShown());
+    Restart();
+    EXPECT_EQ(state.SubState(), Sub::Playing) << "a restart of Level1 does not show it again";
+    EXPECT_NE(Log().find("Play: the intro cutscene of Level1 plays\n"), std::string::npos) << Log();
+    state.Exit();
+}
+
 TEST_F(IntroTest, AStateObjectMadeAfreshShowsTheIntroAgain) {
     state.Enter();
     state.Exit();

@@ -105,14 +105,14 @@ TEST_F(WitchEnemyTest, HeldUntilHerDamageReachesHerHealthSheDies) {
     ASSERT_EQ(events.size(), 1u);
 }
 
-TEST_F(WitchEnemyTest, AStrokeThatFliesOffFartherThanTheSquareRootOfTwoLetsHerGo) {
+TEST_F(WitchEnemyTest, AStrokeThatFliesOffFartherThanTheSquareRootOfTwoOnTheGroundLetsHerGo) {
     cWitchEnemy* witch = OnGuard();
     ASSERT_NE(witch, nullptr);
     Grab(*witch);
     ASSERT_TRUE(RunUntil([&] { return witch->State() == eWitchState::Held; }, 0.2f));
-    Place(*stroke, witch->position + Vector3{1.4f, 0.0f, 0.0f});
+    Place(*stroke, witch->position + Vector3{1.4f, 1.4f, 0.0f});
     Step();
-    EXPECT_TRUE(witch->held) << "still within reach";
+    EXPECT_TRUE(witch->held) << "still within reach, measured on the ground under the flying stroke";
     Place(*stroke, witch->position + Vector3{1.45f, 0.0f, 0.0f});
     Step();
     EXPECT_FALSE(witch->held);

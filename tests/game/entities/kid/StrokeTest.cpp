@@ -249,7 +249,8 @@ TEST_F(StrokeTest, ARightClickThatCatchesNothingEndsAfterTwoUpdates) {
 }
 
 // Only the first enemy contact after a right click can grab, and only a
-// grabbable enemy within reach; releasing the button lets it go.
+// grabbable enemy within reach on the ground, whatever the height it stands
+// at below the fairy; releasing the button lets it go.
 TEST_F(StrokeTest, TheFirstContactOfAnOpenGrabTakesAnEnemyWithinReach) {
     LoadGhostStats();
     cStroke* stroke = MakeStroke();
@@ -264,6 +265,7 @@ TEST_F(StrokeTest, TheFirstContactOfAnOpenGrabTakesAnEnemyWithinReach) {
     const Case cases[] = {
         {"within reach", {0.6f, 0.0f, 0.6f}, true, true},
         {"out of reach", {0.8f, 0.0f, 0.8f}, true, false},
+        {"under the fairy, on a floor below its flight", {0.6f, -1.4f, 0.6f}, true, true},
         {"not grabbable", {0.1f, 0.0f, 0.0f}, false, false},
     };
     for (const Case& c : cases) {

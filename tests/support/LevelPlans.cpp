@@ -1,0 +1,20 @@
+#include "tests/support/LevelPlans.h"
+
+#include "game/entities/eGameEntityTypes.h"
+
+namespace TestSupport {
+
+namespace Types = Game::GAME_ENT_TYPES;
+
+PlaythroughBot::Plan LevelPlan(int level_number) {
+    PlaythroughBot::Plan plan;
+    // The witches' wood: each witch is slashed out of her guard, then held until she shrinks away; the
+    // third is grabbed again and again instead, since her every opening counts and holding on barely hurts her.
+    if (level_number == 5) {
+        plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY2, Types::WITCH_ENEMY3};
+        plan.regrab_kinds = {Types::WITCH_ENEMY3};
+    }
+    return plan;
+}
+
+}  // namespace TestSupport
