@@ -1,9 +1,11 @@
 #pragma once
 // cPadKeys: the pad's buttons that stand for keys in every state.
 //
-//   Start  Escape: the pause menu in play, skipping a story or a splash screen
-//   A      Space: going on past a splash screen, trying again at once after a fall
+//   pause (Start)  Escape: the pause menu, skipping a story or a splash screen
+//   go on (A)      Space: going on past a splash screen, trying again after a fall
 //
+// The buttons are the pad bindings of the two actions (cControls), Start and
+// A unless the player chose others.
 // Each press and release becomes the key's own press and release in the
 // keyboard state, so every screen that reads the key reads the pad too. A in
 // the menus also clicks the focused button (cPadFocus); Space does nothing

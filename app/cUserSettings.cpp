@@ -15,6 +15,7 @@
 #include "engine/core/XdgFolders.h"
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
+#include "game/data/cControls.h"
 
 namespace Game {
 
@@ -103,6 +104,7 @@ std::string cUserSettings::DefaultPath() {
 void cUserSettings::Load(const std::string& shipped_path, const std::string& new_player_path) {
     options = PlayerOptions{};
     choices = PlayerChoices{};
+    cControls::Instance().Reset();
     player_path = new_player_path;
     Engine::cXmlFile shipped(shipped_path);
     if (tinyxml2::XMLElement* settings = shipped.IsOpen() ? FindSettingsElement(shipped) : nullptr) {
@@ -133,6 +135,9 @@ void cUserSettings::ReadPlayerFile() {
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
     ReadGraphics(*settings);
+    if (const tinyxml2::XMLElement* controls = settings->FirstChildElement(cControls::kElement)) {
+        cControls::Instance().Read(*controls, player_path);
+    }
     Engine::LogEngine("The player's settings are read from " + player_path);
 }
 
@@ -209,6 +214,8 @@ void cUserSettings::RememberGraphics(const GraphicsChoice& choice) {
     Save();
 }
 
+void cUserSettings::RememberControls() { Save(); }
+
 bool cUserSettings::Save() const {
     if (player_path.empty()) return false;
     std::error_code error;
@@ -248,6 +255,9 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
         settings.SetAttribute("GraphicsQuality", QualityName(options.graphics->quality));
         settings.SetAttribute("RenderScale", options.graphics->render_scale);
     }
+    tinyxml2::XMLElement* controls = settings.FirstChildElement(cControls::kElement);
+    if (controls == nullptr) controls = settings.InsertNewChildElement(cControls::kElement);
+    cControls::Instance().Write(*controls);
 }
 
 }  // namespace Game

@@ -35,6 +35,7 @@
 #include "engine/ui/cGUIManager.h"
 #include "game/data/ContentNames.h"
 #include "game/data/cAchievementStore.h"
+#include "game/data/cControls.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cGameData.h"
 #include "game/data/cGameMaster.h"
@@ -393,7 +394,7 @@ void cGameState_Prototype1::Request(std::int32_t state) {
 void cGameState_Prototype1::IntroUpdate(float dt) {
     if (introCutscene == nullptr) return;
     introCutscene->Update(dt);
-    if (EscapePressed()) introCutscene->Skip();
+    if (PausePressed()) introCutscene->Skip();
 }
 
 void cGameState_Prototype1::IntroExit() { Engine::LogEngine("Play: the intro is over; play begins"); }
@@ -532,10 +533,10 @@ void cGameState_Prototype1::DeadUpdate(float dt) {
     DeathSequence(dt);
 }
 
-// Space restarts at once; otherwise the kid falls (KidFalls) and the level
-// restarts by itself after DeathSeconds. A restart keeps the checkpoint.
+// The go-on input restarts at once; otherwise the kid falls (KidFalls) and
+// the level restarts by itself after DeathSeconds. A restart keeps the checkpoint.
 void cGameState_Prototype1::DeathSequence(float dt) {
-    if (cKeyboardState::Instance().IsDown(Engine::kVK_SPACE)) {
+    if (cControls::Instance().Held(ePlayerAction::GoOn)) {
         deathTimer = 0.0f;
         Request(StateRestart);
     }
@@ -568,8 +569,8 @@ void cGameState_Prototype1::OnPadConnection(bool connected, int count) {
 
 
 bool cGameState_Prototype1::IntroOver() { return introCutscene == nullptr || introCutscene->Finished(); }
-bool cGameState_Prototype1::EscapePressed() { return cKeyboardState::Instance().WasPressed(Engine::kVK_ESCAPE); }
-bool cGameState_Prototype1::PauseWanted() { return EscapePressed() || pauseAsked; }
+bool cGameState_Prototype1::PausePressed() { return cControls::Instance().Pressed(ePlayerAction::Pause); }
+bool cGameState_Prototype1::PauseWanted() { return PausePressed() || pauseAsked; }
 bool cGameState_Prototype1::CameraTookControl() { return camera != nullptr && camera->has_control; }
 bool cGameState_Prototype1::CameraReleasedControl() { return camera == nullptr || !camera->has_control; }
 bool cGameState_Prototype1::KidDead() { return kid != nullptr && (kid->status & cKid::kStatusDead) != 0; }
@@ -577,7 +578,7 @@ bool cGameState_Prototype1::KidWon() { return kid != nullptr && kid->HasWon(); }
 bool cGameState_Prototype1::FadeDone() { return fadeTime >= fadeDuration; }
 
 bool cGameState_Prototype1::PauseEnds() {
-    return !menu.active || (EscapePressed() && menu.PausePageVisible()) || menu.action == cPlayMenu::kActionQuit;
+    return !menu.active || (PausePressed() && menu.PausePageVisible()) || menu.action == cPlayMenu::kActionQuit;
 }
 
 cGameState_Prototype1::eSubState cGameState_Prototype1::SubState() const {

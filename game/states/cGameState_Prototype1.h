@@ -168,7 +168,7 @@ private:
 
     // Transition conditions.
     bool IntroOver();
-    bool EscapePressed();
+    bool PausePressed();
     bool PauseWanted();
     bool CameraTookControl();
     bool CameraReleasedControl();

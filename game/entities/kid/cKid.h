@@ -215,7 +215,7 @@ private:
     // The game camera, or the scene's active camera, or null.
     const Engine::cCameraGfxCmp* WalkCamera() const;
     Engine::Vector3 WalkDirection() const;
-    // One of W, A, S, D held, or the left stick pushed past its dead zone.
+    // One of the walk inputs held (cControls), or the left stick pushed past its dead zone.
     bool MovementWanted() const;
     StickPush LeftStick() const;
     Engine::Vector3 StickDirection(const StickPush& stick) const;
