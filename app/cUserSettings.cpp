@@ -137,6 +137,8 @@ void cUserSettings::ReadPlayerFile() {
     ReadGraphics(*settings);
     if (const tinyxml2::XMLElement* controls = settings->FirstChildElement(cControls::kElement)) {
         cControls::Instance().Read(*controls, player_path);
+        const std::string changes = cControls::Instance().Changes();
+        if (!changes.empty()) Engine::LogEngine("The player's controls: " + changes);
     }
     Engine::LogEngine("The player's settings are read from " + player_path);
 }

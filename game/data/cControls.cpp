@@ -127,6 +127,17 @@ std::optional<int> cControls::PadNamed(const std::string& name) {
     return std::nullopt;
 }
 
+std::string cControls::Changes() const {
+    std::string changes;
+    const auto add = [&changes](const std::string& change) { changes += (changes.empty() ? "" : ", ") + change; };
+    for (int index = 0; index < kPlayerActionCount; ++index) {
+        const std::string action = kActionWords[index].caption;
+        if (bindings[index].key != Defaults()[index].key) add(action + " " + KeyName(bindings[index].key));
+        if (bindings[index].pad != Defaults()[index].pad) add(action + " pad " + PadCaption(bindings[index].pad));
+    }
+    return changes;
+}
+
 // ---- Binding ----------------------------------------------------------------------
 
 std::optional<ePlayerAction> cControls::BindKey(ePlayerAction action, int key) {

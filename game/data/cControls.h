@@ -65,6 +65,8 @@ public:
 
     const ActionBinding& Binding(ePlayerAction action) const { return bindings[Index(action)]; }
     bool IsDefault() const { return bindings == Defaults(); }
+    // The bindings that differ from the defaults, for the log: "Walk up Up, Slash pad X"; "" for none.
+    std::string Changes() const;
 
     // Binds the input, swapping with the action that held it; gives that action.
     std::optional<ePlayerAction> BindKey(ePlayerAction action, int key);

@@ -50,6 +50,7 @@ constexpr const char* kMuteButton = "OptionsPanel_button_0";
 constexpr const char* kVSyncButton = "OptionsPanel_button_9";
 constexpr const char* kQualityButton = "OptionsPanel_button_10";
 constexpr const char* kScaleButton = "OptionsPanel_button_11";
+constexpr const char* kControlsButton = "OptionsPanel_button_12";
 constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
@@ -94,6 +95,7 @@ void cGameState_MainMenu::Enter() {
     LoadScreen();
     InstallCallbacks();
     cGUIManager::Instance().ShowCursor();
+    cGUIManager::Instance().PadFocus().SteerByKeys(true);
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, 1.0f);
     cGlobalEffects::Instance().Create();
     ShowBackdrop();
@@ -102,6 +104,7 @@ void cGameState_MainMenu::Enter() {
     LockLevels();
     slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8");
     slider.Update(1.0f);
+    controls.Build([this] { SwapPanels(controlsPanel, optionsPanel); });
     hints.Build({kChooseHint, kBackHint});
     hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
     ShowAchievementPictures();
@@ -157,6 +160,7 @@ void cGameState_MainMenu::InstallCallbacks() {
     }
     gui.SetButtonCallback(kMuteButton, [](auto*) { ToggleMute(kMuteButton); });
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
+    gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(optionsPanel, controlsPanel); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
     gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });
@@ -206,7 +210,8 @@ void cGameState_MainMenu::LookUpElements() {
 
     const std::pair<sPanel*, const char*> panels[] = {
         {&levelPanel, "SelectLevelPanel"}, {&optionsPanel, "OptionsPanel"},     {&creditsPanel, "CreditsPanel"},
-        {&quitPanel, "QuitConfirmPanel"},  {&howToPlayPanel, "HowToPlayPanel"}, {&achievementPanel, "AchievementPanel"}};
+        {&quitPanel, "QuitConfirmPanel"},  {&howToPlayPanel, "HowToPlayPanel"}, {&achievementPanel, "AchievementPanel"},
+        {&controlsPanel, cControlsPanel::kPanel}};
     for (const auto& [panel, name] : panels) {
         panel->name = name;
         cUIElementBase* element = Find(name);
@@ -326,6 +331,7 @@ void cGameState_MainMenu::Update(float dt) {
     CrossFade(dt);
     Glow(dt);
     slider.Update(1.0f);
+    controls.Update();
     hints.Update();
     if (Engine::cEngineSettings::Instance().developer_mode) DeveloperKeys();
     cAchievementStore::Instance().UpdateBanners(dt);
@@ -340,18 +346,12 @@ void cGameState_MainMenu::CrossFade(float dt) {
     } else {
         ShowMainGroup(true);
         if (!panelOpen) {
-            for (sPanel* panel : {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel,
-                                  &achievementPanel}) {
-                ShowPanel(*panel, false);
-            }
+            for (sPanel* panel : Panels()) ShowPanel(*panel, false);
         }
     }
     SetMainGroupAlpha(1.0f - 2.0f * std::min(panelBlend, 0.5f));
     const float panel_alpha = 2.0f * std::max(panelBlend - 0.5f, 0.0f);
-    for (const sPanel* panel :
-         {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel}) {
-        SetPanelAlpha(*panel, panel_alpha);
-    }
+    for (const sPanel* panel : Panels()) SetPanelAlpha(*panel, panel_alpha);
 }
 
 // The title's glow breathes; the backdrop darkens under an open panel.
@@ -395,6 +395,16 @@ void cGameState_MainMenu::ShowPanel(sPanel& panel, bool shown) {
     for (cUIElementBase* companion : panel.companions) companion->SetVisible(shown);
 }
 
+// One open panel gives way to another at once, as the options to the controls.
+void cGameState_MainMenu::SwapPanels(sPanel& from, sPanel& to) {
+    ShowPanel(from, false);
+    ShowPanel(to, true);
+}
+
+std::array<cGameState_MainMenu::sPanel*, 7> cGameState_MainMenu::Panels() {
+    return {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel, &controlsPanel};
+}
+
 void cGameState_MainMenu::SetPanelAlpha(const sPanel& panel, float alpha) {
     if (panel.panel != nullptr) {
         SetElementAlpha(panel.panel, alpha);
@@ -431,9 +441,8 @@ void cGameState_MainMenu::Exit() {
     curtains.Start(nullptr, nullptr);
     mainGroup.clear();
     glowImage = alphaBlender = loadingScreen = nullptr;
-    for (sPanel* panel : {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel}) {
-        *panel = sPanel{};
-    }
+    for (sPanel* panel : Panels()) *panel = sPanel{};
+    controls.Forget();
     levelButtons.fill(nullptr);
     previews.fill(nullptr);
     lockPlates.fill(nullptr);

@@ -299,7 +299,7 @@ void cGameState_Prototype1::Update(float dt) {
     if (kid != nullptr) cEnvironmentEffects::Instance().Update(dt);
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
-    menu.UpdateSlider();
+    menu.Update();
     ShowHints();
     if (kid != nullptr) hud.Update(*kid, cLevelManager::Instance().candy_total);
     cAchievementStore::Instance().UpdateBanners(menu_dt);
