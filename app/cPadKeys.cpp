@@ -19,11 +19,16 @@ int cPadKeys::KeyFor(int button) {
 }
 
 void cPadKeys::OnPadButtonDown(int button) {
-    if (const int key = KeyFor(button)) Engine::cKeyboardState::Instance().KeyDown(key);
+    const int key = KeyFor(button);
+    if (key == 0 || button < 0 || button >= Engine::kPadButtonCount) return;
+    pressed[button] = key;
+    Engine::cKeyboardState::Instance().KeyDown(key);
 }
 
 void cPadKeys::OnPadButtonUp(int button) {
-    if (const int key = KeyFor(button)) Engine::cKeyboardState::Instance().KeyUp(key);
+    if (button < 0 || button >= Engine::kPadButtonCount || pressed[button] == 0) return;
+    Engine::cKeyboardState::Instance().KeyUp(pressed[button]);
+    pressed[button] = 0;
 }
 
 }  // namespace Game

@@ -123,8 +123,9 @@ void cControlsPanel::Update() {
         skip_frame = false;
         return;
     }
-    TakeKeySide();
-    if (waiting_for) TakePadSide();
+    // The pad first: its pause and go-on buttons also press keys (cPadKeys).
+    TakePadSide();
+    if (waiting_for) TakeKeySide();
 }
 
 // A key (the generic Shift, Ctrl and Alt stand aside for their sided keys) or a mouse button.

@@ -66,4 +66,12 @@ TEST_F(PadKeysTest, APauseRebindingMovesEscapeToTheNewButton) {
     EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_ESCAPE));
 }
 
+TEST_F(PadKeysTest, AButtonLetsGoOfItsKeyEvenWhenReboundWhileDown) {
+    const Game::cPadKeys keys;
+    cGamepadState::Instance().ButtonDown(Engine::PAD_A);
+    Game::cControls::Instance().BindPad(Game::ePlayerAction::WalkUp, Engine::PAD_A);
+    cGamepadState::Instance().ButtonUp(Engine::PAD_A);
+    EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_SPACE)) << "no Space stuck down";
+}
+
 }  // namespace

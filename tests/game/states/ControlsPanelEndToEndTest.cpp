@@ -69,12 +69,16 @@ TEST_F(ControlsPanelEndToEndTest, ResetToDefaultsPutsEveryControlBack) {
     EXPECT_TRUE(Saved(R"(SlashToggles="false")")) << PlayerSettings();
 }
 
-// Down shows the focus on the first button, "Walk up: W"; Right moves it to walking up's pad button.
-TEST_F(ControlsPanelEndToEndTest, ThePadAloneRebindsAPadButton) {
+// Down shows the focus on the first button, "Walk up: W"; Right moves it to
+// walking up's pad button; A chooses it, and then X, and A, taken from going on.
+TEST_F(ControlsPanelEndToEndTest, ThePadAloneRebindsAPadButtonAndSwapsATakenOne) {
     Play("1 padconnect\n" + std::string(kOpenControls) + Tap(100, "paddown", "padup", "12") +
-         Tap(104, "paddown", "padup", "14") + Tap(108, "paddown", "padup", "0") + Tap(114, "paddown", "padup", "2"));
+         Tap(104, "paddown", "padup", "14") + Tap(108, "paddown", "padup", "0") + Tap(114, "paddown", "padup", "2") +
+         Tap(118, "paddown", "padup", "0") + Tap(122, "paddown", "padup", "0"));
     EXPECT_TRUE(Logged("Controls: Walk up is now X")) << Log();
-    EXPECT_TRUE(Saved(R"(<Action name="WalkUp" key="W" pad="x"/>)")) << PlayerSettings();
+    EXPECT_TRUE(Logged("Controls: Walk up takes A from Go on / retry, which takes X")) << Log();
+    EXPECT_TRUE(Saved(R"(<Action name="WalkUp" key="W" pad="a"/>)")) << PlayerSettings();
+    EXPECT_TRUE(Saved(R"(<Action name="GoOn" key="Space" pad="x"/>)")) << PlayerSettings();
 }
 
 TEST_F(ControlsPanelEndToEndTest, TheKeyboardAloneRebindsAKey) {
