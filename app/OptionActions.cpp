@@ -1,5 +1,8 @@
 #include "app/OptionActions.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
@@ -10,6 +13,7 @@
 #include "engine/render/gl/DeviceLayer.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIButton.h"
+#include "game/data/cGameData.h"
 
 namespace Game {
 
@@ -101,6 +105,25 @@ void CycleRenderScale(const std::string& quality_button, const std::string& scal
     }
     choice.render_scale = next;
     ChooseGraphics(choice, quality_button, scale_button);
+}
+
+void ShowDamageTaken(const std::string& button) {
+    const int percent = cGameData::Instance().damage_taken_percent;
+    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
+        shown->SetText(kDamageTakenCaption + std::to_string(percent) + "%");
+    }
+}
+
+void CycleDamageTaken(const std::string& button) {
+    const auto& steps = cGameData::kDamageTakenSteps;
+    const int now = cGameData::Instance().damage_taken_percent;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (steps[i] == now) next = (i + 1) % std::size(steps);
+    }
+    cUserSettings::Instance().RememberDamageTaken(steps[next]);
+    Engine::LogEngine("Options: damage taken " + std::to_string(steps[next]) + "%");
+    ShowDamageTaken(button);
 }
 
 }  // namespace Game

@@ -16,10 +16,13 @@
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
 #include "game/data/cControls.h"
+#include "game/data/cGameData.h"
 
 namespace Game {
 
 namespace {
+
+constexpr const char* kDamageTaken = "DamageTaken";
 
 // ---- Reading one value ------------------------------------------------------------
 // Each reader gives nothing for an absent attribute, and nothing with a log
@@ -82,6 +85,17 @@ std::optional<int> ScaleAttribute(const tinyxml2::XMLElement& element, const cha
     return std::nullopt;
 }
 
+std::optional<int> DamageTakenAttribute(const tinyxml2::XMLElement& element, const char* name,
+                                        const std::string& file) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) return std::nullopt;
+    for (const int step : cGameData::kDamageTakenSteps) {
+        if (std::to_string(step) == text) return step;
+    }
+    LogLeftOut(file, name, text, "100, 75 or 50 per cent");
+    return std::nullopt;
+}
+
 template <typename T>
 void Take(const std::optional<T>& value, T& into) {
     if (value) into = *value;
@@ -105,6 +119,7 @@ void cUserSettings::Load(const std::string& shipped_path, const std::string& new
     options = PlayerOptions{};
     choices = PlayerChoices{};
     cControls::Instance().Reset();
+    cGameData::Instance().damage_taken_percent = 100;
     player_path = new_player_path;
     Engine::cXmlFile shipped(shipped_path);
     if (tinyxml2::XMLElement* settings = shipped.IsOpen() ? FindSettingsElement(shipped) : nullptr) {
@@ -135,6 +150,10 @@ void cUserSettings::ReadPlayerFile() {
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
     ReadGraphics(*settings);
+    if (const std::optional<int> percent = DamageTakenAttribute(*settings, kDamageTaken, player_path)) {
+        cGameData::Instance().damage_taken_percent = *percent;
+        Engine::LogEngine("The damage assist: the kid takes " + std::to_string(*percent) + "% of every hit");
+    }
     if (const tinyxml2::XMLElement* controls = settings->FirstChildElement(cControls::kElement)) {
         cControls::Instance().Read(*controls, player_path);
         const std::string changes = cControls::Instance().Changes();
@@ -218,6 +237,11 @@ void cUserSettings::RememberGraphics(const GraphicsChoice& choice) {
 
 void cUserSettings::RememberControls() { Save(); }
 
+void cUserSettings::RememberDamageTaken(int percent) {
+    cGameData::Instance().damage_taken_percent = percent;
+    Save();
+}
+
 bool cUserSettings::Save() const {
     if (player_path.empty()) return false;
     std::error_code error;
@@ -257,6 +281,7 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
         settings.SetAttribute("GraphicsQuality", QualityName(options.graphics->quality));
         settings.SetAttribute("RenderScale", options.graphics->render_scale);
     }
+    settings.SetAttribute(kDamageTaken, cGameData::Instance().damage_taken_percent);
     tinyxml2::XMLElement* controls = settings.FirstChildElement(cControls::kElement);
     if (controls == nullptr) controls = settings.InsertNewChildElement(cControls::kElement);
     cControls::Instance().Write(*controls);

@@ -51,6 +51,7 @@ constexpr const char* kVSyncButton = "OptionsPanel_button_9";
 constexpr const char* kQualityButton = "OptionsPanel_button_10";
 constexpr const char* kScaleButton = "OptionsPanel_button_11";
 constexpr const char* kControlsButton = "OptionsPanel_button_12";
+constexpr const char* kDamageButton = "OptionsPanel_button_13";
 constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
@@ -105,6 +106,7 @@ void cGameState_MainMenu::Enter() {
     slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8");
     slider.Update(1.0f);
     controls.Build([this] { SwapPanels(controlsPanel, optionsPanel); });
+    ShowDamageTaken(kDamageButton);
     hints.Build({kChooseHint, kBackHint});
     hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
     ShowAchievementPictures();
@@ -161,6 +163,7 @@ void cGameState_MainMenu::InstallCallbacks() {
     gui.SetButtonCallback(kMuteButton, [](auto*) { ToggleMute(kMuteButton); });
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
     gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(optionsPanel, controlsPanel); });
+    gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
     gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });

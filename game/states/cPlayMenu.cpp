@@ -33,6 +33,7 @@ constexpr const char* kVSyncButton = "OptionsPanel_button_10";
 constexpr const char* kQualityButton = "OptionsPanel_button_11";
 constexpr const char* kScaleButton = "OptionsPanel_button_12";
 constexpr const char* kControlsButton = "OptionsPanel_button_13";
+constexpr const char* kDamageButton = "OptionsPanel_button_14";
 
 std::string PauseButtonName(std::size_t index) { return "PausePanel_button_" + std::to_string(index); }
 
@@ -67,6 +68,7 @@ void cPlayMenu::Build() {
     gui.SetButtonCallback(kFullscreenButton, [](auto*) { ToggleFullscreen(); });
     gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(kOptionsPanel, kControlsPanel); });
     controls.Build([this] { SwapPanels(kControlsPanel, kOptionsPanel); });
+    gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
     gui.PadFocus().SteerByKeys(true);
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
@@ -82,6 +84,7 @@ void cPlayMenu::Build() {
     if (mute_button != nullptr) ShowMuteState(kMuteButton);
     ShowVSyncState(kVSyncButton);
     ShowGraphicsChoice(kQualityButton, kScaleButton);
+    ShowDamageTaken(kDamageButton);
 }
 
 void cPlayMenu::Forget() {

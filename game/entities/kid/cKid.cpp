@@ -420,8 +420,10 @@ cEmitterWalk* cKid::WalkEmitter() const { return static_cast<cEmitterWalk*>(walk
 
 // ---- Operations other entities call -----------------------------------------
 
+// The damage assist softens hits; a negative amount (health given back) stays whole.
 void cKid::TakeDamage(float amount) {
-    damage += amount;
+    const float share = static_cast<float>(cGameData::Instance().damage_taken_percent) / 100.0f;
+    damage += amount > 0.0f ? amount * share : amount;
     Play(Content::kKidHurtVoice, false);
 }
 

@@ -93,7 +93,8 @@ public:
     // damage clamp, the light's place and the state machine.
     void Update(float dt) override;
 
-    // Adds amount to the damage and plays the hurt voice; the machine notices death.
+    // Adds amount, less the damage assist's share (cGameData), to the damage
+    // and plays the hurt voice; the machine notices death.
     void TakeDamage(float amount);
     // A challenge of duration seconds: waves, challenge music and light.
     void StartChallenge(float duration);

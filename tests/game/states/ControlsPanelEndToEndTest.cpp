@@ -88,4 +88,15 @@ TEST_F(ControlsPanelEndToEndTest, TheKeyboardAloneRebindsAKey) {
     EXPECT_TRUE(Saved(R"(<Action name="WalkUp" key="Up" pad="dpup"/>)")) << PlayerSettings();
 }
 
+// The options panel's "Damage taken" button steps 100, 75, 50 per cent.
+TEST_F(ControlsPanelEndToEndTest, TheDamageAssistChosenInTheOptionsIsRemembered) {
+    Play("40 move 203 380\n41 buttondown 0\n42 buttonup 0\n" + Click(90, 411, 584) + Click(95, 411, 584));
+    EXPECT_TRUE(Logged("Options: damage taken 75%")) << Log();
+    EXPECT_TRUE(Logged("Options: damage taken 50%")) << Log();
+    EXPECT_TRUE(Saved(R"(DamageTaken="50")")) << PlayerSettings();
+
+    Play("", 5);
+    EXPECT_TRUE(Logged("The damage assist: the kid takes 50% of every hit")) << Log();
+}
+
 }  // namespace
