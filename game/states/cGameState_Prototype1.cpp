@@ -49,6 +49,7 @@
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/GUILooks.h"
+#include "game/states/HowToPlayWords.h"
 #include "game/states/LevelResults.h"
 #include "game/states/PlayCollisions.h"
 #include "game/states/SceneLighting.h"
@@ -153,6 +154,7 @@ void cGameState_Prototype1::PrepareRun() {
     menu.Build();
     pauseHints.Build({kChooseHint, kBackHint, kResumeHint}, "PauseHint");
     pauseHints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
+    pauseHints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
     pauseHints.SwapText(kCreditsText, Content::kCreditsPadText);
     deathHints.Build({kTryAgainHint}, "DeathHint");
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, kMusicVolume);
