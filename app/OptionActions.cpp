@@ -1,7 +1,6 @@
 #include "app/OptionActions.h"
 
 #include <cstddef>
-#include <iterator>
 
 #include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
@@ -107,6 +106,19 @@ void CycleRenderScale(const std::string& quality_button, const std::string& scal
     ChooseGraphics(choice, quality_button, scale_button);
 }
 
+namespace {
+
+// The step after now, round and round; the first when now is none of them.
+template <std::size_t N>
+int NextStep(const int (&steps)[N], int now) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (steps[i] == now) return steps[(i + 1) % N];
+    }
+    return steps[0];
+}
+
+}  // namespace
+
 void ShowDamageTaken(const std::string& button) {
     const int percent = cGameData::Instance().damage_taken_percent;
     if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
@@ -115,15 +127,24 @@ void ShowDamageTaken(const std::string& button) {
 }
 
 void CycleDamageTaken(const std::string& button) {
-    const auto& steps = cGameData::kDamageTakenSteps;
-    const int now = cGameData::Instance().damage_taken_percent;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < std::size(steps); ++i) {
-        if (steps[i] == now) next = (i + 1) % std::size(steps);
-    }
-    cUserSettings::Instance().RememberDamageTaken(steps[next]);
-    Engine::LogEngine("Options: damage taken " + std::to_string(steps[next]) + "%");
+    const int next = NextStep(cGameData::kDamageTakenSteps, cGameData::Instance().damage_taken_percent);
+    cUserSettings::Instance().RememberDamageTaken(next);
+    Engine::LogEngine("Options: damage taken " + std::to_string(next) + "%");
     ShowDamageTaken(button);
+}
+
+void ShowPointerSpeed(const std::string& button) {
+    const int percent = cGameData::Instance().pointer_speed_percent;
+    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
+        shown->SetText(kPointerSpeedCaption + std::to_string(percent) + "%");
+    }
+}
+
+void CyclePointerSpeed(const std::string& button) {
+    const int next = NextStep(cGameData::kPointerSpeedSteps, cGameData::Instance().pointer_speed_percent);
+    cUserSettings::Instance().RememberPointerSpeed(next);
+    Engine::LogEngine("Options: pointer speed " + std::to_string(next) + "%");
+    ShowPointerSpeed(button);
 }
 
 }  // namespace Game

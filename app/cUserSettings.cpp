@@ -23,6 +23,7 @@ namespace Game {
 namespace {
 
 constexpr const char* kDamageTaken = "DamageTaken";
+constexpr const char* kPointerSpeed = "PointerSpeed";
 
 // ---- Reading one value ------------------------------------------------------------
 // Each reader gives nothing for an absent attribute, and nothing with a log
@@ -85,14 +86,16 @@ std::optional<int> ScaleAttribute(const tinyxml2::XMLElement& element, const cha
     return std::nullopt;
 }
 
-std::optional<int> DamageTakenAttribute(const tinyxml2::XMLElement& element, const char* name,
-                                        const std::string& file) {
+// One of the steps an options button cycles through, in per cent.
+template <std::size_t N>
+std::optional<int> StepAttribute(const tinyxml2::XMLElement& element, const char* name, const std::string& file,
+                                 const int (&steps)[N], const char* expected) {
     const char* text = element.Attribute(name);
     if (text == nullptr) return std::nullopt;
-    for (const int step : cGameData::kDamageTakenSteps) {
+    for (const int step : steps) {
         if (std::to_string(step) == text) return step;
     }
-    LogLeftOut(file, name, text, "100, 75 or 50 per cent");
+    LogLeftOut(file, name, text, expected);
     return std::nullopt;
 }
 
@@ -120,6 +123,7 @@ void cUserSettings::Load(const std::string& shipped_path, const std::string& new
     choices = PlayerChoices{};
     cControls::Instance().Reset();
     cGameData::Instance().damage_taken_percent = 100;
+    cGameData::Instance().pointer_speed_percent = 100;
     player_path = new_player_path;
     Engine::cXmlFile shipped(shipped_path);
     if (tinyxml2::XMLElement* settings = shipped.IsOpen() ? FindSettingsElement(shipped) : nullptr) {
@@ -150,9 +154,14 @@ void cUserSettings::ReadPlayerFile() {
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
     ReadGraphics(*settings);
-    if (const std::optional<int> percent = DamageTakenAttribute(*settings, kDamageTaken, player_path)) {
+    if (const std::optional<int> percent = StepAttribute(*settings, kDamageTaken, player_path,
+                                                         cGameData::kDamageTakenSteps, "100, 75 or 50 per cent")) {
         cGameData::Instance().damage_taken_percent = *percent;
         Engine::LogEngine("The damage assist: the kid takes " + std::to_string(*percent) + "% of every hit");
+    }
+    if (const std::optional<int> percent = StepAttribute(*settings, kPointerSpeed, player_path,
+                                                         cGameData::kPointerSpeedSteps, "50, 75, 100, 150 or 200 per cent")) {
+        cGameData::Instance().pointer_speed_percent = *percent;
     }
     if (const tinyxml2::XMLElement* controls = settings->FirstChildElement(cControls::kElement)) {
         cControls::Instance().Read(*controls, player_path);
@@ -242,6 +251,11 @@ void cUserSettings::RememberDamageTaken(int percent) {
     Save();
 }
 
+void cUserSettings::RememberPointerSpeed(int percent) {
+    cGameData::Instance().pointer_speed_percent = percent;
+    Save();
+}
+
 bool cUserSettings::Save() const {
     if (player_path.empty()) return false;
     std::error_code error;
@@ -282,6 +296,7 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
         settings.SetAttribute("RenderScale", options.graphics->render_scale);
     }
     settings.SetAttribute(kDamageTaken, cGameData::Instance().damage_taken_percent);
+    settings.SetAttribute(kPointerSpeed, cGameData::Instance().pointer_speed_percent);
     tinyxml2::XMLElement* controls = settings.FirstChildElement(cControls::kElement);
     if (controls == nullptr) controls = settings.InsertNewChildElement(cControls::kElement);
     cControls::Instance().Write(*controls);

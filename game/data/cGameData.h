@@ -24,6 +24,11 @@ public:
     // in per cent (one of kDamageTakenSteps), as the player chose it.
     int damage_taken_percent = 100;
     static constexpr int kDamageTakenSteps[] = {100, 75, 50};
+    // The pad pointer's speed as the player chose it, in per cent of the
+    // tuned speed (one of kPointerSpeedSteps). The mouse is never scaled: the
+    // fairy goes where the mouse points.
+    int pointer_speed_percent = 100;
+    static constexpr int kPointerSpeedSteps[] = {100, 150, 200, 50, 75};
 
 private:
     friend class Engine::Singleton<cGameData>;

@@ -1,5 +1,6 @@
 #include "game/states/cControlsPanel.h"
 
+#include "app/OptionActions.h"
 #include "app/cUserSettings.h"
 #include "engine/core/cLog.h"
 #include "engine/platform/VirtualKeys.h"
@@ -26,6 +27,7 @@ constexpr const char* kSlashButton = "ControlsPanel_button_18";
 constexpr const char* kGrabButton = "ControlsPanel_button_19";
 constexpr const char* kResetButton = "ControlsPanel_button_20";
 constexpr const char* kBackButton = "ControlsPanel_button_21";
+constexpr const char* kPointerButton = "ControlsPanel_button_22";
 constexpr const char* kHint = "Choose an action, then press its new key or button.";
 
 std::string BindingButton(int action, cControlsPanel::eSide side) {
@@ -74,6 +76,8 @@ void cControlsPanel::Build(std::function<void()> back) {
     Connect(kSlashButton, [this] { ToggleSlash(); });
     Connect(kGrabButton, [this] { ToggleGrab(); });
     Connect(kResetButton, [this] { ResetToDefaults(); });
+    Connect(kPointerButton, [] { CyclePointerSpeed(kPointerButton); });
+    ShowPointerSpeed(kPointerButton);
     Connect(kBackButton, [this, back] {
         Say(kHint);
         if (back) back();

@@ -11,8 +11,8 @@
 // message says so. While it waits, the menu's focus takes no input, and the
 // press that ends the wait clicks nothing. Two buttons switch slash and grab
 // between hold and toggle, one puts every control back to its default, and
-// Back leaves (the owner says where to). Every change is saved at once in the
-// player's settings.
+// Back leaves (the owner says where to); one more steps the pad pointer's
+// speed. Every change is saved at once in the player's settings.
 //
 // Elements are looked up once when the panel is built; a missing one is
 // logged then by the GUI and skipped from then on.

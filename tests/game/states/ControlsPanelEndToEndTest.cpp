@@ -88,6 +88,13 @@ TEST_F(ControlsPanelEndToEndTest, TheKeyboardAloneRebindsAKey) {
     EXPECT_TRUE(Saved(R"(<Action name="WalkUp" key="Up" pad="dpup"/>)")) << PlayerSettings();
 }
 
+// The controls panel's pointer button steps the pad pointer's speed.
+TEST_F(ControlsPanelEndToEndTest, ThePointerSpeedIsChosenInTheControlsPanelAndSaved) {
+    Play(std::string(kOpenControls) + Click(100, 878, 496));
+    EXPECT_TRUE(Logged("Options: pointer speed 150%")) << Log();
+    EXPECT_TRUE(Saved(R"(PointerSpeed="150")")) << PlayerSettings();
+}
+
 // The options panel's "Damage taken" button steps 100, 75, 50 per cent.
 TEST_F(ControlsPanelEndToEndTest, TheDamageAssistChosenInTheOptionsIsRemembered) {
     Play("40 move 203 380\n41 buttondown 0\n42 buttonup 0\n" + Click(90, 411, 584) + Click(95, 411, 584));
