@@ -117,13 +117,17 @@ int NextStep(const int (&steps)[N], int now) {
     return steps[0];
 }
 
+// "Damage taken: 75%" on the button.
+void ShowPercent(const std::string& button, const char* caption, int percent) {
+    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
+        shown->SetText(caption + std::to_string(percent) + "%");
+    }
+}
+
 }  // namespace
 
 void ShowDamageTaken(const std::string& button) {
-    const int percent = cGameData::Instance().damage_taken_percent;
-    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
-        shown->SetText(kDamageTakenCaption + std::to_string(percent) + "%");
-    }
+    ShowPercent(button, kDamageTakenCaption, cGameData::Instance().damage_taken_percent);
 }
 
 void CycleDamageTaken(const std::string& button) {
@@ -134,10 +138,7 @@ void CycleDamageTaken(const std::string& button) {
 }
 
 void ShowPointerSpeed(const std::string& button) {
-    const int percent = cGameData::Instance().pointer_speed_percent;
-    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
-        shown->SetText(kPointerSpeedCaption + std::to_string(percent) + "%");
-    }
+    ShowPercent(button, kPointerSpeedCaption, cGameData::Instance().pointer_speed_percent);
 }
 
 void CyclePointerSpeed(const std::string& button) {
