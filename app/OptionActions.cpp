@@ -1,5 +1,7 @@
 #include "app/OptionActions.h"
 
+#include <cstddef>
+
 #include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
 #include "engine/audio/SoundManagerAccess.h"
@@ -10,6 +12,7 @@
 #include "engine/render/gl/DeviceLayer.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIButton.h"
+#include "game/data/cGameData.h"
 
 namespace Game {
 
@@ -101,6 +104,48 @@ void CycleRenderScale(const std::string& quality_button, const std::string& scal
     }
     choice.render_scale = next;
     ChooseGraphics(choice, quality_button, scale_button);
+}
+
+namespace {
+
+// The step after now, round and round; the first when now is none of them.
+template <std::size_t N>
+int NextStep(const int (&steps)[N], int now) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (steps[i] == now) return steps[(i + 1) % N];
+    }
+    return steps[0];
+}
+
+// "Damage taken: 75%" on the button.
+void ShowPercent(const std::string& button, const char* caption, int percent) {
+    if (Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button)) {
+        shown->SetText(caption + std::to_string(percent) + "%");
+    }
+}
+
+}  // namespace
+
+void ShowDamageTaken(const std::string& button) {
+    ShowPercent(button, kDamageTakenCaption, cGameData::Instance().damage_taken_percent);
+}
+
+void CycleDamageTaken(const std::string& button) {
+    const int next = NextStep(cGameData::kDamageTakenSteps, cGameData::Instance().damage_taken_percent);
+    cUserSettings::Instance().RememberDamageTaken(next);
+    Engine::LogEngine("Options: damage taken " + std::to_string(next) + "%");
+    ShowDamageTaken(button);
+}
+
+void ShowPointerSpeed(const std::string& button) {
+    ShowPercent(button, kPointerSpeedCaption, cGameData::Instance().pointer_speed_percent);
+}
+
+void CyclePointerSpeed(const std::string& button) {
+    const int next = NextStep(cGameData::kPointerSpeedSteps, cGameData::Instance().pointer_speed_percent);
+    cUserSettings::Instance().RememberPointerSpeed(next);
+    Engine::LogEngine("Options: pointer speed " + std::to_string(next) + "%");
+    ShowPointerSpeed(button);
 }
 
 }  // namespace Game

@@ -3,8 +3,9 @@
 // do when their buttons are clicked, and what the desktop keys share with
 // them: the sound on or off (the button shows which), full screen on or off,
 // one of the windowed resolutions, vsync on or off (the button says which),
-// the graphics quality and the render scale (each button says which, and a
-// click takes the next, round and round). Every change is remembered in the
+// the graphics quality, the render scale, the "Damage taken" assist and the
+// pad pointer's speed in the controls panel (each
+// button says which, and a click takes the next, round and round). Every change is remembered in the
 // player's settings (cUserSettings).
 
 #include <cstdint>
@@ -18,6 +19,8 @@ inline constexpr const char* kVSyncOnText = "VSync: on";
 inline constexpr const char* kVSyncOffText = "VSync: off";
 inline constexpr const char* kQualityCaption = "Quality: ";
 inline constexpr const char* kScaleCaption = "Scale: ";
+inline constexpr const char* kDamageTakenCaption = "Damage taken: ";
+inline constexpr const char* kPointerSpeedCaption = "Pointer: ";
 // The render scales a click steps through, in per cent.
 inline constexpr int kRenderScaleSteps[] = {100, 75, 50};
 
@@ -41,5 +44,14 @@ void ShowGraphicsChoice(const std::string& quality_button, const std::string& sc
 void CycleGraphicsQuality(const std::string& quality_button, const std::string& scale_button);
 // The next smaller step of render scale (after the smallest, 100% again), in effect at once.
 void CycleRenderScale(const std::string& quality_button, const std::string& scale_button);
+
+// Gives the button the caption of the damage assist ("Damage taken: 75%").
+void ShowDamageTaken(const std::string& button);
+// The next smaller share of damage taken (after 50%, 100% again), in effect at once.
+void CycleDamageTaken(const std::string& button);
+// Gives the button the caption of the pad pointer's speed ("Pointer: 150%").
+void ShowPointerSpeed(const std::string& button);
+// The next pad pointer speed (100, 150, 200, 50, 75 per cent, round and round), in effect at once.
+void CyclePointerSpeed(const std::string& button);
 
 }  // namespace Game

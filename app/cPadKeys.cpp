@@ -3,6 +3,7 @@
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
+#include "game/data/cControls.h"
 
 namespace Game {
 
@@ -11,19 +12,23 @@ cPadKeys::cPadKeys() { Engine::cGamepadState::Instance().AddListener(this); }
 cPadKeys::~cPadKeys() { Engine::cGamepadState::Instance().RemoveListener(this); }
 
 int cPadKeys::KeyFor(int button) {
-    switch (button) {
-        case Engine::PAD_Start: return Engine::kVK_ESCAPE;
-        case Engine::PAD_A: return Engine::kVK_SPACE;
-        default: return 0;
-    }
+    const cControls& controls = cControls::Instance();
+    if (button == controls.Binding(ePlayerAction::Pause).pad) return Engine::kVK_ESCAPE;
+    if (button == controls.Binding(ePlayerAction::GoOn).pad) return Engine::kVK_SPACE;
+    return 0;
 }
 
 void cPadKeys::OnPadButtonDown(int button) {
-    if (const int key = KeyFor(button)) Engine::cKeyboardState::Instance().KeyDown(key);
+    const int key = KeyFor(button);
+    if (key == 0 || button < 0 || button >= Engine::kPadButtonCount) return;
+    pressed[button] = key;
+    Engine::cKeyboardState::Instance().KeyDown(key);
 }
 
 void cPadKeys::OnPadButtonUp(int button) {
-    if (const int key = KeyFor(button)) Engine::cKeyboardState::Instance().KeyUp(key);
+    if (button < 0 || button >= Engine::kPadButtonCount || pressed[button] == 0) return;
+    Engine::cKeyboardState::Instance().KeyUp(pressed[button]);
+    pressed[button] = 0;
 }
 
 }  // namespace Game

@@ -15,10 +15,15 @@
 #include "engine/core/XdgFolders.h"
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
+#include "game/data/cControls.h"
+#include "game/data/cGameData.h"
 
 namespace Game {
 
 namespace {
+
+constexpr const char* kDamageTaken = "DamageTaken";
+constexpr const char* kPointerSpeed = "PointerSpeed";
 
 // ---- Reading one value ------------------------------------------------------------
 // Each reader gives nothing for an absent attribute, and nothing with a log
@@ -81,6 +86,19 @@ std::optional<int> ScaleAttribute(const tinyxml2::XMLElement& element, const cha
     return std::nullopt;
 }
 
+// One of the steps an options button cycles through, in per cent.
+template <std::size_t N>
+std::optional<int> StepAttribute(const tinyxml2::XMLElement& element, const char* name, const std::string& file,
+                                 const int (&steps)[N], const char* expected) {
+    const char* text = element.Attribute(name);
+    if (text == nullptr) return std::nullopt;
+    for (const int step : steps) {
+        if (std::to_string(step) == text) return step;
+    }
+    LogLeftOut(file, name, text, expected);
+    return std::nullopt;
+}
+
 template <typename T>
 void Take(const std::optional<T>& value, T& into) {
     if (value) into = *value;
@@ -103,6 +121,9 @@ std::string cUserSettings::DefaultPath() {
 void cUserSettings::Load(const std::string& shipped_path, const std::string& new_player_path) {
     options = PlayerOptions{};
     choices = PlayerChoices{};
+    cControls::Instance().Reset();
+    cGameData::Instance().damage_taken_percent = 100;
+    cGameData::Instance().pointer_speed_percent = 100;
     player_path = new_player_path;
     Engine::cXmlFile shipped(shipped_path);
     if (tinyxml2::XMLElement* settings = shipped.IsOpen() ? FindSettingsElement(shipped) : nullptr) {
@@ -133,6 +154,20 @@ void cUserSettings::ReadPlayerFile() {
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
     ReadGraphics(*settings);
+    if (const std::optional<int> percent = StepAttribute(*settings, kDamageTaken, player_path,
+                                                         cGameData::kDamageTakenSteps, "100, 75 or 50 per cent")) {
+        cGameData::Instance().damage_taken_percent = *percent;
+        Engine::LogEngine("The damage assist: the kid takes " + std::to_string(*percent) + "% of every hit");
+    }
+    if (const std::optional<int> percent = StepAttribute(*settings, kPointerSpeed, player_path,
+                                                         cGameData::kPointerSpeedSteps, "50, 75, 100, 150 or 200 per cent")) {
+        cGameData::Instance().pointer_speed_percent = *percent;
+    }
+    if (const tinyxml2::XMLElement* controls = settings->FirstChildElement(cControls::kElement)) {
+        cControls::Instance().Read(*controls, player_path);
+        const std::string changes = cControls::Instance().Changes();
+        if (!changes.empty()) Engine::LogEngine("The player's controls: " + changes);
+    }
     Engine::LogEngine("The player's settings are read from " + player_path);
 }
 
@@ -209,6 +244,18 @@ void cUserSettings::RememberGraphics(const GraphicsChoice& choice) {
     Save();
 }
 
+void cUserSettings::RememberControls() { Save(); }
+
+void cUserSettings::RememberDamageTaken(int percent) {
+    cGameData::Instance().damage_taken_percent = percent;
+    Save();
+}
+
+void cUserSettings::RememberPointerSpeed(int percent) {
+    cGameData::Instance().pointer_speed_percent = percent;
+    Save();
+}
+
 bool cUserSettings::Save() const {
     if (player_path.empty()) return false;
     std::error_code error;
@@ -248,6 +295,11 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
         settings.SetAttribute("GraphicsQuality", QualityName(options.graphics->quality));
         settings.SetAttribute("RenderScale", options.graphics->render_scale);
     }
+    settings.SetAttribute(kDamageTaken, cGameData::Instance().damage_taken_percent);
+    settings.SetAttribute(kPointerSpeed, cGameData::Instance().pointer_speed_percent);
+    tinyxml2::XMLElement* controls = settings.FirstChildElement(cControls::kElement);
+    if (controls == nullptr) controls = settings.InsertNewChildElement(cControls::kElement);
+    cControls::Instance().Write(*controls);
 }
 
 }  // namespace Game

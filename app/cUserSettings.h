@@ -4,7 +4,8 @@
 // The shipped settings.xml holds the game's defaults and is never written.
 // What the player changes in the options panels (the window size, full
 // screen, sound on or off, the music volume, vsync, the graphics quality and
-// render scale) is saved at once, and
+// render scale, the controls of cControls, the damage assist, the pad
+// pointer's speed) is saved at once, and
 // atomically, to $XDG_CONFIG_HOME/brambleby/settings.xml
 // (~/.config/brambleby/settings.xml by default), and read over the shipped
 // values at the next start: an attribute the player's file holds wins, one it
@@ -13,7 +14,7 @@
 //
 //   <Config><Settings width="1280" height="720" fullscreen="false" VSync="true"
 //                     Mute="false" MusicVolume="0.8" GraphicsQuality="high"
-//                     RenderScale="100"/></Config>
+//                     RenderScale="100" DamageTaken="100" PointerSpeed="100"><Controls .../></Settings></Config>
 //
 // The graphics have no shipped value: until the player's file holds them,
 // the first run's measurement chooses them (cGraphicsCalibration).
@@ -83,6 +84,12 @@ public:
     void RememberMusicVolume(float volume);
     void RememberVSync(bool on);
     void RememberGraphics(const GraphicsChoice& choice);
+    // The bindings and switches of cControls as they are now.
+    void RememberControls();
+    // The "Damage taken" assist (100, 75 or 50 per cent), in effect at once.
+    void RememberDamageTaken(int percent);
+    // The pad pointer's speed (50 to 200 per cent), in effect at once.
+    void RememberPointerSpeed(int percent);
 
     // Writes every option to the player's file; false, logged, when it cannot.
     bool Save() const;

@@ -1,7 +1,6 @@
 #include "engine/platform/cKeyTable.h"
 
-#include <SDL.h>  // SDLK_* key codes
-
+#include <SDL.h>  // SDLK_* key codes, SDL's key names
 
 #include "engine/platform/VirtualKeys.h"
 
@@ -91,6 +90,17 @@ int cKeyTable::GenericModifier(int virtual_key) {
 int cKeyTable::OppositeSide(int virtual_key) {
     // The sided codes come in left/right pairs that differ only in bit 0.
     return GenericModifier(virtual_key) != 0 ? (virtual_key ^ 1) : 0;
+}
+
+std::string cKeyTable::Name(int virtual_key) {
+    const int32_t keycode = ToSdlKeycode(virtual_key);
+    return keycode != 0 ? std::string(SDL_GetKeyName(keycode)) : std::string();
+}
+
+int cKeyTable::Named(const std::string& name) {
+    if (name.empty()) return 0;
+    const SDL_Keycode keycode = SDL_GetKeyFromName(name.c_str());
+    return keycode != SDLK_UNKNOWN ? ToVirtualKey(keycode) : 0;
 }
 
 }  // namespace Engine

@@ -8,8 +8,13 @@
 // state also sets the generic 0x10, 0x11 or 0x12 for them (GenericModifier).
 // SDL key codes are passed as plain 32-bit integers (SDL_Keycode) so that
 // this header needs no SDL include.
+//
+// Keys also have SDL's readable names ("W", "Up", "Space", "Left Shift"), the
+// names a player's binding file holds, so that a file edited by hand means
+// what it says whatever the codes inside the game.
 
 #include <cstdint>  // int32_t, the width of SDL_Keycode
+#include <string>
 
 namespace Engine {
 
@@ -28,6 +33,13 @@ public:
 
     // The other side of a sided modifier (left Shift <-> right Shift), else 0.
     static int OppositeSide(int virtual_key);
+
+    // SDL's name of the key a virtual key stands for; "" when none maps to it.
+    static std::string Name(int virtual_key);
+
+    // The virtual key of an SDL key name (any case), or 0 when SDL does not
+    // know the name or the key has no virtual key.
+    static int Named(const std::string& name);
 };
 
 }  // namespace Engine

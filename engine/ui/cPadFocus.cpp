@@ -6,7 +6,9 @@
 
 #include "engine/audio/SoundManagerAccess.h"
 #include "engine/audio/iSoundManager.h"
+#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cGamepadState.h"
+#include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cWindow.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIButton.h"
@@ -30,12 +32,13 @@ cPadFocus::cPadFocus(cGUIManager& manager) : gui(manager) {}
 // ---- The frame ------------------------------------------------------------------------
 
 void cPadFocus::Update(float dt) {
+    if (held) return;
     // A player on the pad finds the focus waiting on each new screen.
     if (!showing && !mouse_took_over && cWindow::Instance().LastDevice() == eInputDevice::Pad) Show();
     if (showing && Focused() == nullptr) FindNewHome();
     StepDirections(dt);
     const cGamepadState& pad = cGamepadState::Instance();
-    if (pad.WasPressed(PAD_A)) {
+    if (ClickPressed()) {
         if (showing) {
             Click();
         } else {
@@ -46,7 +49,21 @@ void cPadFocus::Update(float dt) {
     PlaceGlow();
 }
 
+bool cPadFocus::ClickPressed() const {
+    if (cGamepadState::Instance().WasPressed(PAD_A)) return true;
+    // Alt+Enter is the window's full screen, not a click.
+    const cKeyboardState& keys = cKeyboardState::Instance();
+    return keys_steer && keys.WasPressed(kVK_RETURN) && !keys.IsDown(kVK_MENU);
+}
+
+bool cPadFocus::ArrowHeld(eDirection direction) const {
+    if (!keys_steer) return false;
+    static constexpr int kArrows[kDirectionCount] = {kVK_UP, kVK_DOWN, kVK_LEFT, kVK_RIGHT};
+    return cKeyboardState::Instance().IsDown(kArrows[direction]);
+}
+
 bool cPadFocus::DirectionHeld(eDirection direction) const {
+    if (ArrowHeld(direction)) return true;
     const cGamepadState& pad = cGamepadState::Instance();
     const float x = pad.AxisValue(PAD_LeftX);
     const float y = pad.AxisValue(PAD_LeftY);
@@ -93,6 +110,8 @@ void cPadFocus::OnMouseMoved() {
 }
 
 void cPadFocus::Forget() {
+    keys_steer = false;
+    held = false;
     hid_cursor = false;
     focused_name.clear();
     return_to.clear();

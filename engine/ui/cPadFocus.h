@@ -22,6 +22,11 @@
 // opened. When the mouse moves, it takes over: the cursor comes back and the
 // focus hides until the pad is used again.
 //
+// A screen may let the keyboard steer too (SteerByKeys): the arrow keys are
+// the d-pad and Enter is A, so the menus work with the keyboard alone. A
+// screen that reads the next input itself (choosing a new binding) holds the
+// focus (Hold): it stays where it is and takes no input meanwhile.
+//
 // The GUI manager owns it and runs it in its Update, so it acts on the
 // screens that update their GUI (menus, results, the pause menu).
 
@@ -57,8 +62,14 @@ public:
     void Update(float dt);
     // The mouse moved: the pointer takes over and the focus hides.
     void OnMouseMoved();
-    // The GUI was cleared: no button is focused and the glow is gone.
+    // The GUI was cleared: no button is focused and the glow is gone; the
+    // keys steer no more and a hold ends.
     void Forget();
+    // The arrow keys and Enter steer and click as the d-pad and A do.
+    void SteerByKeys(bool on) { keys_steer = on; }
+    // While held, the focus takes no input.
+    void Hold(bool on) { held = on; }
+    bool Held() const { return held; }
 
     // Shows the focus (on the first button when none is focused yet), or
     // moves it toward the direction; an adjustable button takes left and right.
@@ -84,6 +95,8 @@ private:
     void PlaceGlow();
     void HideGlow();
     bool DirectionHeld(eDirection direction) const;
+    bool ArrowHeld(eDirection direction) const;
+    bool ClickPressed() const;
     void StepDirections(float dt);
 
     cGUIManager& gui;
@@ -95,6 +108,8 @@ private:
     bool mouse_took_over = false;
     // The GUI cursor was hidden by the focus showing, and the mouse shows it again.
     bool hid_cursor = false;
+    bool keys_steer = false;
+    bool held = false;
     cUIImage* glow = nullptr;
     std::array<float, kDirectionCount> held_for{};
     std::array<float, kDirectionCount> until_repeat{};

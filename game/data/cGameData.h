@@ -20,6 +20,15 @@ public:
     bool challenge_spawning = false;
     // How a game controller plays ("Gamepad.xml"), read once at start-up; the defaults until then.
     PadTuning pad;
+    // The "Damage taken" assist: the share of every hit the kid really takes,
+    // in per cent (one of kDamageTakenSteps), as the player chose it.
+    int damage_taken_percent = 100;
+    static constexpr int kDamageTakenSteps[] = {100, 75, 50};
+    // The pad pointer's speed as the player chose it, in per cent of the
+    // tuned speed (one of kPointerSpeedSteps). The mouse is never scaled: the
+    // fairy goes where the mouse points.
+    int pointer_speed_percent = 100;
+    static constexpr int kPointerSpeedSteps[] = {100, 150, 200, 50, 75};
 
 private:
     friend class Engine::Singleton<cGameData>;

@@ -28,6 +28,7 @@
 #include "game/entities/effects/cGlobalEffects.h"
 #include "game/entities/kid/cKid.h"
 #include "game/states/GUILooks.h"
+#include "game/states/HowToPlayWords.h"
 
 namespace Game {
 
@@ -50,6 +51,8 @@ constexpr const char* kMuteButton = "OptionsPanel_button_0";
 constexpr const char* kVSyncButton = "OptionsPanel_button_9";
 constexpr const char* kQualityButton = "OptionsPanel_button_10";
 constexpr const char* kScaleButton = "OptionsPanel_button_11";
+constexpr const char* kControlsButton = "OptionsPanel_button_12";
+constexpr const char* kDamageButton = "OptionsPanel_button_13";
 constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
@@ -94,6 +97,7 @@ void cGameState_MainMenu::Enter() {
     LoadScreen();
     InstallCallbacks();
     cGUIManager::Instance().ShowCursor();
+    cGUIManager::Instance().PadFocus().SteerByKeys(true);
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, 1.0f);
     cGlobalEffects::Instance().Create();
     ShowBackdrop();
@@ -102,8 +106,11 @@ void cGameState_MainMenu::Enter() {
     LockLevels();
     slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8");
     slider.Update(1.0f);
+    controls.Build([this] { SwapPanels(controlsPanel, optionsPanel); });
+    ShowDamageTaken(kDamageButton);
     hints.Build({kChooseHint, kBackHint});
     hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
+    hints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
     ShowAchievementPictures();
     levelsUnlocked = false;
     SwitchShadersOn();
@@ -148,7 +155,10 @@ void cGameState_MainMenu::InstallCallbacks() {
     panel_button("CreditsButton", creditsPanel);
     panel_button("ExitButton", quitPanel);
     panel_button("AchievementButton", achievementPanel);
-    gui.SetButtonCallback("HowToPlayButton", [this](auto*) { OpenPanel(howToPlayPanel); });
+    gui.SetButtonCallback("HowToPlayButton", [this](auto*) {
+        hints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
+        OpenPanel(howToPlayPanel);
+    });
     for (const char* back : kBackButtons) gui.SetButtonCallback(back, [this](auto*) { Back(); });
     gui.SetButtonCallback("QuitConfirmPanel_button_0", [](auto*) { Request(StateQuit); });
     for (int n = 1; n <= kLevelButtons; ++n) {
@@ -157,6 +167,8 @@ void cGameState_MainMenu::InstallCallbacks() {
     }
     gui.SetButtonCallback(kMuteButton, [](auto*) { ToggleMute(kMuteButton); });
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
+    gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(optionsPanel, controlsPanel); });
+    gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
     gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });
@@ -206,7 +218,8 @@ void cGameState_MainMenu::LookUpElements() {
 
     const std::pair<sPanel*, const char*> panels[] = {
         {&levelPanel, "SelectLevelPanel"}, {&optionsPanel, "OptionsPanel"},     {&creditsPanel, "CreditsPanel"},
-        {&quitPanel, "QuitConfirmPanel"},  {&howToPlayPanel, "HowToPlayPanel"}, {&achievementPanel, "AchievementPanel"}};
+        {&quitPanel, "QuitConfirmPanel"},  {&howToPlayPanel, "HowToPlayPanel"}, {&achievementPanel, "AchievementPanel"},
+        {&controlsPanel, cControlsPanel::kPanel}};
     for (const auto& [panel, name] : panels) {
         panel->name = name;
         cUIElementBase* element = Find(name);
@@ -326,6 +339,7 @@ void cGameState_MainMenu::Update(float dt) {
     CrossFade(dt);
     Glow(dt);
     slider.Update(1.0f);
+    controls.Update();
     hints.Update();
     if (Engine::cEngineSettings::Instance().developer_mode) DeveloperKeys();
     cAchievementStore::Instance().UpdateBanners(dt);
@@ -340,18 +354,12 @@ void cGameState_MainMenu::CrossFade(float dt) {
     } else {
         ShowMainGroup(true);
         if (!panelOpen) {
-            for (sPanel* panel : {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel,
-                                  &achievementPanel}) {
-                ShowPanel(*panel, false);
-            }
+            for (sPanel* panel : Panels()) ShowPanel(*panel, false);
         }
     }
     SetMainGroupAlpha(1.0f - 2.0f * std::min(panelBlend, 0.5f));
     const float panel_alpha = 2.0f * std::max(panelBlend - 0.5f, 0.0f);
-    for (const sPanel* panel :
-         {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel}) {
-        SetPanelAlpha(*panel, panel_alpha);
-    }
+    for (const sPanel* panel : Panels()) SetPanelAlpha(*panel, panel_alpha);
 }
 
 // The title's glow breathes; the backdrop darkens under an open panel.
@@ -395,6 +403,16 @@ void cGameState_MainMenu::ShowPanel(sPanel& panel, bool shown) {
     for (cUIElementBase* companion : panel.companions) companion->SetVisible(shown);
 }
 
+// One open panel gives way to another at once, as the options to the controls.
+void cGameState_MainMenu::SwapPanels(sPanel& from, sPanel& to) {
+    ShowPanel(from, false);
+    ShowPanel(to, true);
+}
+
+std::array<cGameState_MainMenu::sPanel*, 7> cGameState_MainMenu::Panels() {
+    return {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel, &controlsPanel};
+}
+
 void cGameState_MainMenu::SetPanelAlpha(const sPanel& panel, float alpha) {
     if (panel.panel != nullptr) {
         SetElementAlpha(panel.panel, alpha);
@@ -431,9 +449,8 @@ void cGameState_MainMenu::Exit() {
     curtains.Start(nullptr, nullptr);
     mainGroup.clear();
     glowImage = alphaBlender = loadingScreen = nullptr;
-    for (sPanel* panel : {&levelPanel, &optionsPanel, &creditsPanel, &quitPanel, &howToPlayPanel, &achievementPanel}) {
-        *panel = sPanel{};
-    }
+    for (sPanel* panel : Panels()) *panel = sPanel{};
+    controls.Forget();
     levelButtons.fill(nullptr);
     previews.fill(nullptr);
     lockPlates.fill(nullptr);

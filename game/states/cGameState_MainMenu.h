@@ -14,8 +14,11 @@
 // place. Hovering a level shows its preview and the badge of its stored rank.
 // Choosing a level closes the curtains, shows the loading picture and starts
 // play on it. The options panel toggles sound and full screen, picks one of
-// three windowed resolutions and carries the volume slider; the achievements
-// panel shows each achievement's picture locked or unlocked.
+// three windowed resolutions and carries the volume slider, and its Controls
+// button gives way to the controls panel (cControlsPanel), whose Back comes
+// back to the options; the achievements panel shows each achievement's
+// picture locked or unlocked. The arrow keys and Enter steer the menu as the
+// pad does.
 //
 // Panel texts that are not the panel's own children are top-level elements
 // named after the panel followed by "Text" (any suffix after that): they show,
@@ -32,6 +35,7 @@
 
 #include "game/states/cBackdropScene.h"
 #include "game/states/cBasicGameState.h"
+#include "game/states/cControlsPanel.h"
 #include "game/states/cCurtains.h"
 #include "game/states/cInputHints.h"
 #include "game/states/cVolumeSlider.h"
@@ -110,6 +114,8 @@ private:
     // Elements.
     Engine::cUIElementBase* Find(const std::string& name) const;
     void ShowPanel(sPanel& panel, bool shown);
+    void SwapPanels(sPanel& from, sPanel& to);
+    std::array<sPanel*, 7> Panels();
     void SetPanelAlpha(const sPanel& panel, float alpha);
     void SetMainGroupAlpha(float alpha);
     void ShowMainGroup(bool shown);
@@ -118,6 +124,7 @@ private:
     cBackdropScene backdrop;
     cCurtains curtains;
     cVolumeSlider slider;
+    cControlsPanel controls;
     cInputHints hints;
     float panelBlend = 0.0f;
     float glowTime = 0.0f;
@@ -135,6 +142,7 @@ private:
     sPanel quitPanel;
     sPanel howToPlayPanel;
     sPanel achievementPanel;
+    sPanel controlsPanel;
     // Each by its level button's index less one.
     std::array<Engine::cUIElementBase*, kLevelButtons> levelButtons{};
     std::array<Engine::cUIElementBase*, kLevelButtons + 1> previews{};

@@ -36,6 +36,7 @@
 #include "game/data/ContentNames.h"
 #include "game/data/PlayTestEvents.h"
 #include "game/data/cAchievementStore.h"
+#include "game/data/cControls.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cGameData.h"
 #include "game/data/cGameMaster.h"
@@ -49,6 +50,7 @@
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/GUILooks.h"
+#include "game/states/HowToPlayWords.h"
 #include "game/states/LevelResults.h"
 #include "game/states/PlayCollisions.h"
 #include "game/states/SceneLighting.h"
@@ -153,6 +155,7 @@ void cGameState_Prototype1::PrepareRun() {
     menu.Build();
     pauseHints.Build({kChooseHint, kBackHint, kResumeHint}, "PauseHint");
     pauseHints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
+    pauseHints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
     pauseHints.SwapText(kCreditsText, Content::kCreditsPadText);
     deathHints.Build({kTryAgainHint}, "DeathHint");
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, kMusicVolume);
@@ -303,7 +306,7 @@ void cGameState_Prototype1::Update(float dt) {
     if (kid != nullptr) cEnvironmentEffects::Instance().Update(dt);
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
-    menu.UpdateSlider();
+    menu.Update();
     ShowHints();
     if (kid != nullptr) hud.Update(*kid, cLevelManager::Instance().candy_total);
     cAchievementStore::Instance().UpdateBanners(menu_dt);
@@ -398,7 +401,7 @@ void cGameState_Prototype1::Request(std::int32_t state) {
 void cGameState_Prototype1::IntroUpdate(float dt) {
     if (introCutscene == nullptr) return;
     introCutscene->Update(dt);
-    if (EscapePressed()) introCutscene->Skip();
+    if (PausePressed()) introCutscene->Skip();
 }
 
 void cGameState_Prototype1::IntroExit() { Engine::LogEngine("Play: the intro is over; play begins"); }
@@ -537,10 +540,10 @@ void cGameState_Prototype1::DeadUpdate(float dt) {
     DeathSequence(dt);
 }
 
-// Space restarts at once; otherwise the kid falls (KidFalls) and the level
-// restarts by itself after DeathSeconds. A restart keeps the checkpoint.
+// The go-on input restarts at once; otherwise the kid falls (KidFalls) and
+// the level restarts by itself after DeathSeconds. A restart keeps the checkpoint.
 void cGameState_Prototype1::DeathSequence(float dt) {
-    if (cKeyboardState::Instance().IsDown(Engine::kVK_SPACE)) {
+    if (cControls::Instance().Held(ePlayerAction::GoOn)) {
         deathTimer = 0.0f;
         Request(StateRestart);
     }
@@ -573,8 +576,8 @@ void cGameState_Prototype1::OnPadConnection(bool connected, int count) {
 
 
 bool cGameState_Prototype1::IntroOver() { return introCutscene == nullptr || introCutscene->Finished(); }
-bool cGameState_Prototype1::EscapePressed() { return cKeyboardState::Instance().WasPressed(Engine::kVK_ESCAPE); }
-bool cGameState_Prototype1::PauseWanted() { return EscapePressed() || pauseAsked; }
+bool cGameState_Prototype1::PausePressed() { return cControls::Instance().Pressed(ePlayerAction::Pause); }
+bool cGameState_Prototype1::PauseWanted() { return PausePressed() || pauseAsked; }
 bool cGameState_Prototype1::CameraTookControl() { return camera != nullptr && camera->has_control; }
 bool cGameState_Prototype1::CameraReleasedControl() { return camera == nullptr || !camera->has_control; }
 bool cGameState_Prototype1::KidDead() { return kid != nullptr && (kid->status & cKid::kStatusDead) != 0; }
@@ -582,7 +585,7 @@ bool cGameState_Prototype1::KidWon() { return kid != nullptr && kid->HasWon(); }
 bool cGameState_Prototype1::FadeDone() { return fadeTime >= fadeDuration; }
 
 bool cGameState_Prototype1::PauseEnds() {
-    return !menu.active || (EscapePressed() && menu.PausePageVisible()) || menu.action == cPlayMenu::kActionQuit;
+    return !menu.active || (PausePressed() && menu.PausePageVisible()) || menu.action == cPlayMenu::kActionQuit;
 }
 
 cGameState_Prototype1::eSubState cGameState_Prototype1::SubState() const {

@@ -169,7 +169,7 @@ private:
 
     // Transition conditions.
     bool IntroOver();
-    bool EscapePressed();
+    bool PausePressed();
     bool PauseWanted();
     bool CameraTookControl();
     bool CameraReleasedControl();

@@ -66,6 +66,15 @@ void cInputHints::SwapText(const std::string& text_box, const std::string& pad_t
     Apply();
 }
 
+void cInputHints::Reword(const std::string& text_box, const std::string& keys_text, const std::string& pad_text) {
+    for (Swap& swap : swaps) {
+        if (swap.text_box != text_box) continue;
+        swap.keys_text = keys_text;
+        swap.pad_text = pad_text;
+    }
+    Apply();
+}
+
 void cInputHints::Update() {
     const Engine::eInputDevice now = Engine::cWindow::Instance().LastDevice();
     if (now == device) return;

@@ -46,6 +46,8 @@ public:
     // The named text box shows its own words with keys and mouse, and the
     // words of the (hidden) pad text box with a pad.
     void SwapText(const std::string& text_box, const std::string& pad_text_box);
+    // New words for a text box swapped before, for each device (the bindings changed).
+    void Reword(const std::string& text_box, const std::string& keys_text, const std::string& pad_text);
     // Follows the device used last.
     void Update();
     // Shows or hides the whole line.

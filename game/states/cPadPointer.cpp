@@ -5,6 +5,7 @@
 
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cMouseState.h"
+#include "game/data/cGameData.h"
 
 namespace Game {
 
@@ -27,7 +28,8 @@ void cPadPointer::Step(float dt, const PadTuning& tuning, int window_width, int 
         return;
     }
     full_tilt_time = stick.strength >= kFullTilt ? full_tilt_time + dt : 0.0f;
-    const float speed = tuning.pointer_speed * (static_cast<float>(window_height) / kReferenceHeight) *
+    const float chosen = static_cast<float>(cGameData::Instance().pointer_speed_percent) / 100.0f;
+    const float speed = tuning.pointer_speed * chosen * (static_cast<float>(window_height) / kReferenceHeight) *
                         stick.strength * Boost(tuning);
     // Whole pixels move; the fractions wait for the next frame, so slow pushes still travel.
     carry_x += stick.x * speed * dt;

@@ -5,7 +5,8 @@
 // The pointer is the mouse state's position: the stick only carries it on,
 // and a mouse that moves takes it where it is. Past the stick's dead zone the
 // pointer travels at PointerSpeed pixels a second times the push (a picture
-// taller than 720 pixels is crossed in the same time); held at full tilt it
+// taller than 720 pixels is crossed in the same time), times the player's
+// pointer speed (cGameData, 50 to 200 per cent); held at full tilt it
 // speeds up to PointerBoost times that over PointerBoostTime, and slows again
 // as soon as the stick eases off. It stays inside the window. Nothing moves
 // while the stick rests, so a resting pad leaves the mouse alone.

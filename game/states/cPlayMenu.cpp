@@ -18,8 +18,8 @@ using Engine::cUIElementBase;
 namespace {
 
 constexpr const char* kSubPanels[] = {cPlayMenu::kRestartConfirmPanel, cPlayMenu::kQuitConfirmPanel,
-                                      cPlayMenu::kHowToPlayPanel, cPlayMenu::kCreditsPanel,
-                                      cPlayMenu::kOptionsPanel};
+                                      cPlayMenu::kHowToPlayPanel,      cPlayMenu::kCreditsPanel,
+                                      cPlayMenu::kOptionsPanel,        cPlayMenu::kControlsPanel};
 constexpr const char* kBackButtons[] = {"OptionsPanel_button_3", "CreditsPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_2", "RestartConfirmPanel_button_1"};
 constexpr const char* kConfirmButtons[] = {"QuitConfirmPanel_button_1", "QuitConfirmPanel_button_2",
@@ -32,6 +32,8 @@ constexpr const char* kKnob = "OptionsPanel_button_9";
 constexpr const char* kVSyncButton = "OptionsPanel_button_10";
 constexpr const char* kQualityButton = "OptionsPanel_button_11";
 constexpr const char* kScaleButton = "OptionsPanel_button_12";
+constexpr const char* kControlsButton = "OptionsPanel_button_13";
+constexpr const char* kDamageButton = "OptionsPanel_button_14";
 
 std::string PauseButtonName(std::size_t index) { return "PausePanel_button_" + std::to_string(index); }
 
@@ -64,6 +66,10 @@ void cPlayMenu::Build() {
     for (const char* back : kBackButtons) Connect(back, &cPlayMenu::Back);
     Connect(kMuteButton, &cPlayMenu::ToggleMute);
     gui.SetButtonCallback(kFullscreenButton, [](auto*) { ToggleFullscreen(); });
+    gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(kOptionsPanel, kControlsPanel); });
+    controls.Build([this] { SwapPanels(kControlsPanel, kOptionsPanel); });
+    gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
+    gui.PadFocus().SteerByKeys(true);
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
     gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });
@@ -78,6 +84,7 @@ void cPlayMenu::Build() {
     if (mute_button != nullptr) ShowMuteState(kMuteButton);
     ShowVSyncState(kVSyncButton);
     ShowGraphicsChoice(kQualityButton, kScaleButton);
+    ShowDamageTaken(kDamageButton);
 }
 
 void cPlayMenu::Forget() {
@@ -87,6 +94,7 @@ void cPlayMenu::Forget() {
     pause_text = nullptr;
     black_screen = nullptr;
     slider.Forget();
+    controls.Forget();
     mute_button = nullptr;
     active = false;
 }
@@ -187,7 +195,10 @@ void cPlayMenu::RestoreMusic() {
 // ---- The volume slider --------------------------------------------------------
 
 // While the menu is up the music plays at its lowered share.
-void cPlayMenu::UpdateSlider() { slider.Update(music_lowered ? kPausedMusicShare : 1.0f); }
+void cPlayMenu::Update() {
+    slider.Update(music_lowered ? kPausedMusicShare : 1.0f);
+    controls.Update();
+}
 
 // ---- Button actions -----------------------------------------------------------
 
@@ -201,6 +212,11 @@ void cPlayMenu::Resume() {
 void cPlayMenu::Back() {
     HideSubPanels();
     ShowPanel(kPausePanel, true);
+}
+
+void cPlayMenu::SwapPanels(const char* from, const char* to) {
+    ShowPanel(from, false);
+    ShowPanel(to, true);
 }
 
 void cPlayMenu::OpenPanel(const char* panel) {

@@ -4,8 +4,10 @@
 // restart, options, credits, how to play, quit); each of the last five swaps
 // the page for its own panel, whose back button brings the page again. The
 // options panel toggles the sound and full screen, picks one of three
-// windowed resolutions and carries the music volume slider; quitting and
-// restarting ask for confirmation first.
+// windowed resolutions and carries the music volume slider, and its Controls
+// button gives way to the controls panel (cControlsPanel), whose Back comes
+// back to the options; quitting and restarting ask for confirmation first.
+// The arrow keys and Enter steer the menu as the pad does.
 //
 // The menu also owns the black screen that the win and the confirmed quit or
 // restart fade in, and it lowers the music to a quarter while the menu is up.
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "engine/ui/UIGeometry.h"
+#include "game/states/cControlsPanel.h"
 #include "game/states/cVolumeSlider.h"
 
 namespace Engine {
@@ -38,6 +41,7 @@ public:
     static constexpr const char* kHowToPlayPanel = "HowToPlayPanel";
     static constexpr const char* kQuitConfirmPanel = "QuitConfirmPanel";
     static constexpr const char* kRestartConfirmPanel = "RestartConfirmPanel";
+    static constexpr const char* kControlsPanel = cControlsPanel::kPanel;
     static constexpr const char* kBlackScreen = "WinBlackScreen";
     // The opaque black picture the black screen fades through its alpha.
     static constexpr const char* kBlackScreenTexture = "BlackOverlayTS";
@@ -82,14 +86,17 @@ public:
     void RestoreMusic();
     bool MusicLowered() const { return music_lowered; }
 
-    // The volume knob: dragged while held and the left button is down,
-    // otherwise placed for the current volume. The end markers stay hidden.
-    void UpdateSlider();
+    // Once a frame: the volume knob, dragged while held and the left button
+    // is down, otherwise placed for the current volume (the end markers stay
+    // hidden); and the controls panel's wait for a new input.
+    void Update();
 
     // The button actions, public so that a test can call what a click calls.
     void Resume();
     void Back();
     void OpenPanel(const char* panel);
+    // One sub-panel gives way to another, as the options to the controls.
+    void SwapPanels(const char* from, const char* to);
     void ToggleMute();
     void ConfirmQuit() { action = kActionQuit; }
     void ConfirmRestart();
@@ -100,6 +107,7 @@ public:
     std::int32_t action = kActionNone;
     // The music volume slider of the options panel.
     cVolumeSlider slider;
+    cControlsPanel controls;
 
 private:
     Engine::cUIElementBase* Lookup(const std::string& name) const;

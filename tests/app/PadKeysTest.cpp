@@ -1,5 +1,6 @@
 // The pad's Start is Escape and its A is Space, in every state: the keys go
-// down and up with the buttons, through the keyboard state's own path.
+// down and up with the buttons, through the keyboard state's own path. The
+// buttons are those the pause and go-on actions are bound to.
 
 #include "app/cPadKeys.h"
 
@@ -8,6 +9,7 @@
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cKeyboardState.h"
+#include "game/data/cControls.h"
 
 namespace {
 
@@ -19,10 +21,12 @@ protected:
     PadKeysTest() {
         cGamepadState::Destroy();
         cKeyboardState::Destroy();
+        Game::cControls::Destroy();
     }
     ~PadKeysTest() override {
         cGamepadState::Destroy();
         cKeyboardState::Destroy();
+        Game::cControls::Destroy();
     }
 };
 
@@ -48,6 +52,26 @@ TEST_F(PadKeysTest, StartIsEscapeAndAIsSpaceWhileTheyLive) {
     }
     cGamepadState::Instance().ButtonDown(Engine::PAD_Start);
     EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_ESCAPE)) << "gone, it listens no more";
+}
+
+TEST_F(PadKeysTest, APauseRebindingMovesEscapeToTheNewButton) {
+    Game::cControls::Instance().BindPad(Game::ePlayerAction::Pause, Engine::PAD_B);
+    const Game::cPadKeys keys;
+    cGamepadState::Instance().ButtonDown(Engine::PAD_Start);
+    EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_ESCAPE)) << "Start pauses no more";
+    cGamepadState::Instance().ButtonUp(Engine::PAD_Start);
+    cGamepadState::Instance().ButtonDown(Engine::PAD_B);
+    EXPECT_TRUE(cKeyboardState::Instance().IsDown(Engine::kVK_ESCAPE));
+    cGamepadState::Instance().ButtonUp(Engine::PAD_B);
+    EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_ESCAPE));
+}
+
+TEST_F(PadKeysTest, AButtonLetsGoOfItsKeyEvenWhenReboundWhileDown) {
+    const Game::cPadKeys keys;
+    cGamepadState::Instance().ButtonDown(Engine::PAD_A);
+    Game::cControls::Instance().BindPad(Game::ePlayerAction::WalkUp, Engine::PAD_A);
+    cGamepadState::Instance().ButtonUp(Engine::PAD_A);
+    EXPECT_FALSE(cKeyboardState::Instance().IsDown(Engine::kVK_SPACE)) << "no Space stuck down";
 }
 
 }  // namespace

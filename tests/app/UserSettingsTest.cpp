@@ -18,6 +18,7 @@
 #include "engine/core/cXmlFile.h"
 #include "engine/platform/cWindow.h"
 #include "engine/ui/cGUIManager.h"
+#include "game/data/cGameData.h"
 #include "tests/engine/audio/MixingDesk.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/BuildPaths.h"
@@ -148,6 +149,17 @@ TEST_F(UserSettingsTest, ValuesThatMakeNoSenseAreLoggedAndLeftOut) {
     for (const char* attribute : {"width=\"0\"", "fullscreen=\"1\"", "Mute=\"yes\"", "MusicVolume=\"loud\""}) {
         EXPECT_NE(log.find(attribute), std::string::npos) << attribute << "\n" << log;
     }
+}
+
+TEST_F(UserSettingsTest, TheDamageAssistIsReadAndOneThatIsNoStepIsLoggedAndLeftOut) {
+    WritePlayer(R"(<Config><Settings DamageTaken="75"/></Config>)");
+    Load();
+    EXPECT_EQ(Game::cGameData::Instance().damage_taken_percent, 75);
+    WritePlayer(R"(<Config><Settings DamageTaken="33"/></Config>)");
+    Load();
+    EXPECT_EQ(Game::cGameData::Instance().damage_taken_percent, 100) << "a fresh load starts from the default";
+    EXPECT_NE(ReadFile("Engine.log").find("DamageTaken=\"33\" is not 100, 75 or 50 per cent"), std::string::npos)
+        << ReadFile("Engine.log");
 }
 
 TEST_F(UserSettingsTest, OutOfRangeVolumesAndSizesAreLeftOut) {

@@ -30,6 +30,7 @@
 #include "game/data/ContentNames.h"
 #include "game/data/SoundNames.h"
 #include "game/data/cAchievementStore.h"
+#include "game/data/cControls.h"
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/PlayTestEvents.h"
@@ -420,8 +421,10 @@ cEmitterWalk* cKid::WalkEmitter() const { return static_cast<cEmitterWalk*>(walk
 
 // ---- Operations other entities call -----------------------------------------
 
+// The damage assist softens hits; a negative amount (health given back) stays whole.
 void cKid::TakeDamage(float amount) {
-    damage += amount;
+    const float share = static_cast<float>(cGameData::Instance().damage_taken_percent) / 100.0f;
+    damage += amount > 0.0f ? amount * share : amount;
     Play(Content::kKidHurtVoice, false);
 }
 
@@ -634,9 +637,10 @@ bool cKid::StopsWalking() { return IsFrozen() || !MovementWanted(); }
 bool cKid::Won() { return HasWon(); }
 
 bool cKid::MovementWanted() const {
-    const Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
-    return keyboard.IsDown(Engine::kVK_W) || keyboard.IsDown(Engine::kVK_A) || keyboard.IsDown(Engine::kVK_S) ||
-           keyboard.IsDown(Engine::kVK_D) || LeftStick().strength > 0.0f;
+    const cControls& controls = cControls::Instance();
+    return controls.Held(ePlayerAction::WalkUp) || controls.Held(ePlayerAction::WalkDown) ||
+           controls.Held(ePlayerAction::WalkLeft) || controls.Held(ePlayerAction::WalkRight) ||
+           LeftStick().strength > 0.0f;
 }
 
 StickPush cKid::LeftStick() const {
@@ -670,21 +674,22 @@ Engine::Vector3 cKid::StickDirection(const StickPush& stick) const {
     return forward * -stick.y + right * stick.x;
 }
 
-// W and S along the camera's view on the ground, A and D across it; W wins over S, A over D.
+// Up and down along the camera's view on the ground, left and right across
+// it; up wins over down, left over right.
 Engine::Vector3 cKid::WalkDirection() const {
     Engine::Vector3 forward;
     Engine::Vector3 right;
     CameraAxes(forward, right);
-    const Engine::cKeyboardState& keyboard = Engine::cKeyboardState::Instance();
+    const cControls& controls = cControls::Instance();
     Engine::Vector3 direction;
-    if (keyboard.IsDown(Engine::kVK_W)) {
+    if (controls.Held(ePlayerAction::WalkUp)) {
         direction += forward;
-    } else if (keyboard.IsDown(Engine::kVK_S)) {
+    } else if (controls.Held(ePlayerAction::WalkDown)) {
         direction -= forward;
     }
-    if (keyboard.IsDown(Engine::kVK_A)) {
+    if (controls.Held(ePlayerAction::WalkLeft)) {
         direction -= right;
-    } else if (keyboard.IsDown(Engine::kVK_D)) {
+    } else if (controls.Held(ePlayerAction::WalkRight)) {
         direction += right;
     }
     return direction;

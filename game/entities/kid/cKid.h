@@ -93,7 +93,8 @@ public:
     // damage clamp, the light's place and the state machine.
     void Update(float dt) override;
 
-    // Adds amount to the damage and plays the hurt voice; the machine notices death.
+    // Adds amount, less the damage assist's share (cGameData), to the damage
+    // and plays the hurt voice; the machine notices death.
     void TakeDamage(float amount);
     // A challenge of duration seconds: waves, challenge music and light.
     void StartChallenge(float duration);
@@ -215,7 +216,7 @@ private:
     // The game camera, or the scene's active camera, or null.
     const Engine::cCameraGfxCmp* WalkCamera() const;
     Engine::Vector3 WalkDirection() const;
-    // One of W, A, S, D held, or the left stick pushed past its dead zone.
+    // One of the walk inputs held (cControls), or the left stick pushed past its dead zone.
     bool MovementWanted() const;
     StickPush LeftStick() const;
     Engine::Vector3 StickDirection(const StickPush& stick) const;

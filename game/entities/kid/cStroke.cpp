@@ -13,7 +13,6 @@
 #include "engine/physics/cCollisionAABB.h"
 #include "engine/physics/cPhysicsWorld.h"
 #include "engine/physics/iPhysicsCmp.h"
-#include "engine/platform/cGamepadState.h"
 #include "engine/platform/cMouseState.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cCameraGfxCmp.h"
@@ -22,6 +21,7 @@
 #include "engine/render/scene/cSceneRenderer.h"
 #include "game/data/ContentNames.h"
 #include "game/data/SoundNames.h"
+#include "game/data/cControls.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/data/cTuningFile.h"
@@ -44,8 +44,6 @@ constexpr float kTurnShare = 0.5f;
 // Mouse positions more than this far beyond the client area are captured
 // moves past its left or top edge that came through as large numbers.
 constexpr std::int32_t kWrappedBeyond = 10000;
-constexpr int kLeftButton = 0;
-constexpr int kRightButton = 1;
 constexpr std::uint32_t kSplatterCapacity = 1000;
 
 // The pixel column (or row) the mouse stands for, one pixel inside the client area.
@@ -157,9 +155,9 @@ void cStroke::BuildMachine() {
                                       &cStroke::SlashExit, &cStroke::Nothing);
     auto* s_grab = machine->AddState(&cStroke::Nothing, &cStroke::GrabEnter, &cStroke::GrabUpdate, &cStroke::GrabExit,
                                      &cStroke::Nothing);
-    s_idle->AddTrigger(&cStroke::LeftHeld, s_slash);
-    s_idle->AddTrigger(&cStroke::RightPressed, s_grab);
-    s_slash->AddTrigger(&cStroke::LeftReleased, s_idle);
+    s_idle->AddTrigger(&cStroke::SlashWanted, s_slash);
+    s_idle->AddTrigger(&cStroke::GrabStarts, s_grab);
+    s_slash->AddTrigger(&cStroke::SlashOver, s_idle);
     s_grab->AddTrigger(&cStroke::GrabOver, s_idle);
     idle = s_idle;
     slash = s_slash;
@@ -182,6 +180,8 @@ void cStroke::ResetRunValues() {
     slashing = false;
     grabbing = false;
     grabbed = nullptr;
+    slash_latched = false;
+    grab_latched = false;
 }
 
 // ---- Per-frame update -------------------------------------------------------
@@ -190,6 +190,7 @@ void cStroke::Update(float dt) {
     const int state = cLevelManager::Instance().current_state();
     if (state == kMainMenuState || state == kWinScreenState) return;
     Turn();
+    TurnLatches();
     if (machine) machine->Update(dt);
     FeedEmitters();
     RebuildWorld();
@@ -332,8 +333,10 @@ void cStroke::GrabUpdate(float dt) {
     ++grab_frames;
 }
 
+// A grab that ends by itself ends a toggled grab too: the next press starts another.
 void cStroke::GrabExit() {
     grabbing = false;
+    grab_latched = false;
     if (grabbed != nullptr) grabbed->SetHeld(false);
     grabbed = nullptr;
     if (cEmitterRing* sparks = RingEmitter()) sparks->enabled = false;
@@ -341,24 +344,31 @@ void cStroke::GrabExit() {
 
 // ---- Triggers -------------------------------------------------------------------
 
-// A pad's right trigger slashes like the left button, its left trigger grabs like the right one.
-bool cStroke::LeftHeld() {
-    return Engine::cMouseState::Instance().IsButtonDown(kLeftButton) ||
-           Engine::cGamepadState::Instance().IsDown(Engine::PAD_RightTrigger);
+// In toggle mode a press of the slash or grab input turns its latch over; the
+// triggers below read the latch in place of the held input.
+void cStroke::TurnLatches() {
+    const cControls& controls = cControls::Instance();
+    if (controls.slash_toggles && controls.Pressed(ePlayerAction::Slash)) slash_latched = !slash_latched;
+    if (controls.grab_toggles && controls.Pressed(ePlayerAction::Grab)) grab_latched = !grab_latched;
 }
 
-bool cStroke::RightPressed() {
-    return Engine::cMouseState::Instance().WasButtonPressed(kRightButton) ||
-           Engine::cGamepadState::Instance().WasPressed(Engine::PAD_LeftTrigger);
+bool cStroke::SlashWanted() {
+    const cControls& controls = cControls::Instance();
+    return controls.slash_toggles ? slash_latched : controls.Held(ePlayerAction::Slash);
 }
 
-bool cStroke::RightHeld() {
-    return Engine::cMouseState::Instance().IsButtonDown(kRightButton) ||
-           Engine::cGamepadState::Instance().IsDown(Engine::PAD_LeftTrigger);
+bool cStroke::GrabStarts() {
+    const cControls& controls = cControls::Instance();
+    return controls.grab_toggles ? grab_latched : controls.Pressed(ePlayerAction::Grab);
 }
 
-bool cStroke::LeftReleased() { return !LeftHeld(); }
+bool cStroke::GrabWanted() {
+    const cControls& controls = cControls::Instance();
+    return controls.grab_toggles ? grab_latched : controls.Held(ePlayerAction::Grab);
+}
 
-bool cStroke::GrabOver() { return !RightHeld() || (grab_frames >= kGrabFramesWithoutCatch && grabbed == nullptr); }
+bool cStroke::SlashOver() { return !SlashWanted(); }
+
+bool cStroke::GrabOver() { return !GrabWanted() || (grab_frames >= kGrabFramesWithoutCatch && grabbed == nullptr); }
 
 }  // namespace Game

@@ -1,12 +1,13 @@
 #pragma once
 // cStroke: the player's weapon (type 8), a fairy that follows the mouse over
-// the ground. Holding the left button makes it slash: while it moves at 10
-// units per second or more, enemies it passes through take its attack power
-// and the time spent slashing counts toward the skill rank. A right click
-// grabs the first enemy the fairy touches; the enemy shrinks while held and
-// is let go when the button is released. A pad's right trigger is the left
-// button and its left trigger the right one; its right stick moves the
-// pointer the fairy follows (cPadPointer).
+// the ground. Holding the slash input (the left button, the pad's right
+// trigger; cControls) makes it slash: while it moves at 10 units per second
+// or more, enemies it passes through take its attack power and the time spent
+// slashing counts toward the skill rank. Pressing the grab input (the right
+// button, the left trigger) grabs the first enemy the fairy touches; the enemy
+// shrinks while held and is let go when the input is released. In toggle mode
+// a press starts slashing or grabbing and the next press stops it. The pad's
+// right stick moves the pointer the fairy follows (cPadPointer).
 //
 // The fairy flies over the ground at its own height, so what it reaches (an
 // enemy to grab, a witch to keep holding) is measured on the ground: from the
@@ -122,6 +123,9 @@ public:
     bool grabbing = false;
     cBaseEnemy* grabbed = nullptr;
     std::int32_t grab_frames = 0;
+    // Slash and grab switched on by a press in toggle mode (cControls).
+    bool slash_latched = false;
+    bool grab_latched = false;
     float idle_time = 0.0f;
     Engine::Vector3 target_offset;
     Engine::Vector3 mouse_point;  // the last point of the mouse on the flying plane
@@ -154,11 +158,12 @@ private:
     void GrabUpdate(float dt);
     void GrabExit();
 
+    void TurnLatches();
     // Trigger conditions.
-    bool LeftHeld();
-    bool RightPressed();
-    bool RightHeld();
-    bool LeftReleased();
+    bool SlashWanted();
+    bool GrabStarts();
+    bool GrabWanted();
+    bool SlashOver();
     bool GrabOver();
 
     StrokeTuning tuning;

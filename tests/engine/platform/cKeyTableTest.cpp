@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "engine/platform/VirtualKeys.h"
 
@@ -96,6 +98,36 @@ TEST(KeyTableRoundTrip, SharedAndGenericCodesGiveTheirMainKey) {
     EXPECT_EQ(cKeyTable::ToSdlKeycode(Engine::kVK_SHIFT), SDLK_LSHIFT);
     EXPECT_EQ(cKeyTable::ToSdlKeycode(Engine::kVK_CONTROL), SDLK_LCTRL);
     EXPECT_EQ(cKeyTable::ToSdlKeycode(Engine::kVK_MENU), SDLK_LALT);
+}
+
+// The names a binding file holds: SDL's own, read back in any case.
+TEST(KeyTableNames, KeysAreNamedAsSdlNamesThem) {
+    const std::pair<int, const char*> named[] = {{Engine::kVK_W, "W"},          {Engine::kVK_UP, "Up"},
+                                                 {Engine::kVK_SPACE, "Space"},  {Engine::kVK_ESCAPE, "Escape"},
+                                                 {Engine::kVK_LSHIFT, "Left Shift"}, {Engine::kVK_NUMPAD4, "Keypad 4"},
+                                                 {Engine::kVK_7, "7"},          {Engine::kVK_F5, "F5"}};
+    for (const auto& [key, name] : named) {
+        EXPECT_EQ(cKeyTable::Name(key), name);
+        EXPECT_EQ(cKeyTable::Named(name), key) << name;
+    }
+    EXPECT_EQ(cKeyTable::Named("w"), Engine::kVK_W);
+    EXPECT_EQ(cKeyTable::Named("up"), Engine::kVK_UP);
+}
+
+TEST(KeyTableNames, EveryReachableKeysNameComesBack) {
+    for (int virtual_key = 0; virtual_key < 256; ++virtual_key) {
+        if (cKeyTable::ToSdlKeycode(virtual_key) == 0) continue;
+        const std::string name = cKeyTable::Name(virtual_key);
+        const int back = cKeyTable::Named(name);
+        EXPECT_TRUE(back == virtual_key || cKeyTable::GenericModifier(back) == virtual_key)
+            << "virtual key " << virtual_key << " named \"" << name << "\" came back as " << back;
+    }
+}
+
+TEST(KeyTableNames, UnknownNamesAndUnmappedKeysGiveNothing) {
+    for (const char* name : {"", "Wubble", "CapsLock", "W W"}) EXPECT_EQ(cKeyTable::Named(name), 0) << name;
+    EXPECT_EQ(cKeyTable::Name(0), "");
+    EXPECT_EQ(cKeyTable::Name(0xFF), "");
 }
 
 TEST(KeyTableModifiers, OppositeSidesPairUp) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "GUIFixture.h"
+#include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cGamepadState.h"
+#include "engine/platform/cKeyboardState.h"
 #include "engine/ui/cUIImage.h"
 #include "engine/ui/cUIMouseCursor.h"
 #include "engine/ui/cUIPanel.h"
@@ -202,6 +204,46 @@ TEST_F(PadFocusTest, AFocusedButtonThatGoesAwayHandsTheFocusToTheFirstOfTheScree
     gui().FindElement("Two")->SetVisible(false);
     Frame();
     EXPECT_EQ(Focused(), "One");
+}
+
+// One keyboard frame: the keys age, the key goes down, the GUI updates.
+void KeyFrame(Engine::cGUIManager& gui, int key, bool down) {
+    Engine::cKeyboardState& keys = Engine::cKeyboardState::Instance();
+    keys.Age(0.02f);
+    if (down) keys.KeyDown(key);
+    if (!down) keys.KeyUp(key);
+    gui.Update(0.02f);
+}
+
+TEST_F(PadFocusTest, ScreensThatAskForItAreSteeredByTheArrowsAndEnter) {
+    Engine::cKeyboardState::Destroy();
+    const auto tap = [this](int key) {
+        KeyFrame(gui(), key, true);
+        KeyFrame(gui(), key, false);
+    };
+    tap(Engine::kVK_DOWN);
+    EXPECT_EQ(Focused(), "(none)") << "the keys steer only when the screen lets them";
+    gui().PadFocus().SteerByKeys(true);
+    tap(Engine::kVK_DOWN);
+    tap(Engine::kVK_RIGHT);
+    EXPECT_EQ(Focused(), "Two");
+    tap(Engine::kVK_RETURN);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Two"}));
+    tap(Engine::kVK_DOWN);
+    EXPECT_EQ(Focused(), "Back");
+    Engine::cKeyboardState::Destroy();
+}
+
+TEST_F(PadFocusTest, AHeldFocusTakesNoInputUntilLetGo) {
+    Tap(Engine::PAD_Down);
+    gui().PadFocus().Hold(true);
+    Tap(Engine::PAD_Right);
+    Tap(Engine::PAD_A);
+    EXPECT_EQ(Focused(), "One");
+    EXPECT_TRUE(clicked.empty());
+    gui().PadFocus().Hold(false);
+    Tap(Engine::PAD_Right);
+    EXPECT_EQ(Focused(), "Two");
 }
 
 TEST_F(PadFocusTest, ClearingTheGuiForgetsTheFocusAndItsGlow) {

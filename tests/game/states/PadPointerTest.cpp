@@ -8,6 +8,7 @@
 
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cMouseState.h"
+#include "game/data/cGameData.h"
 
 namespace {
 
@@ -57,6 +58,19 @@ TEST_F(PadPointerTest, ThePushPastTheDeadZoneSetsTheSpeed) {
         EXPECT_NEAR(X() - 640, c.travel, 1) << c.push;
         EXPECT_EQ(Y(), 360) << c.push;
     }
+}
+
+TEST_F(PadPointerTest, ThePlayersPointerSpeedScalesTheTravel) {
+    for (const int percent : {50, 200}) {
+        SCOPED_TRACE(percent);
+        Engine::cMouseState::Instance().Place(640, 360);
+        Game::cGameData::Instance().pointer_speed_percent = percent;
+        // Half a push past the dead zone for 0.2 s: 100 pixels at the tuned speed.
+        Hold(0.625f, 0.0f, 0.2f);
+        EXPECT_NEAR(X() - 640, percent, 2);
+        Hold(0.0f, 0.0f, 0.01f);
+    }
+    Game::cGameData::Instance().pointer_speed_percent = 100;
 }
 
 TEST_F(PadPointerTest, HeldAtFullTiltItSpeedsUpToTheBoostAndEasesOffAtOnce) {

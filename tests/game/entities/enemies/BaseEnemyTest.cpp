@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/cGameData.h"
 #include "game/entities/enemies/cDumbEnemy.h"
 #include "tests/game/entities/enemies/EnemyFixture.h"
 
@@ -88,6 +89,22 @@ TEST_F(BaseEnemyTest, HoldingAGhostForTenSecondsShrinksAndKillsItAndTheStrokeLet
     EXPECT_FALSE(ghost->active);
     EXPECT_TRUE(ghost->queued);
     EXPECT_EQ(stroke->grabbed, nullptr);
+}
+
+TEST_F(BaseEnemyTest, TheDamageAssistSoftensAGhostsHit) {
+    for (const int percent : Game::cGameData::kDamageTakenSteps) {
+        SCOPED_TRACE(percent);
+        Game::cGameData::Instance().damage_taken_percent = percent;
+        kid->damage = 0.0f;
+        Place(*kid, {0.0f, 0.0f, 80.0f});
+        cDumbEnemy* ghost = Walking({0.0f, 0.0f, 0.0f});
+        ASSERT_NE(ghost, nullptr);
+        ASSERT_GT(ghost->attack, 0.0f);
+        ghost->OnTouchKid();
+        Step();
+        EXPECT_FLOAT_EQ(kid->damage, ghost->attack * static_cast<float>(percent) / 100.0f);
+    }
+    Game::cGameData::Instance().damage_taken_percent = 100;
 }
 
 TEST_F(BaseEnemyTest, AGhostLetGoEarlyGrowsBackAtTheSameRate) {

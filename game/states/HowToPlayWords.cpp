@@ -1,0 +1,37 @@
+#include "game/states/HowToPlayWords.h"
+
+#include "game/data/cControls.h"
+
+namespace Game {
+
+namespace {
+
+std::string Key(ePlayerAction action) { return cControls::KeyName(cControls::Instance().Binding(action).key); }
+
+std::string Pad(ePlayerAction action) { return cControls::PadCaption(cControls::Instance().Binding(action).pad); }
+
+// "Hold X and sweep" or, in toggle mode, "Press X to start and again to stop".
+std::string SlashWords(const std::string& input) {
+    return cControls::Instance().slash_toggles ? "Press " + input + " to start slashing, again to stop; sweep"
+                                               : "Hold " + input + " and sweep";
+}
+
+std::string GrabWords(const std::string& input) {
+    return input + (cControls::Instance().grab_toggles ? " starts and stops a grab" : " grabs them");
+}
+
+}  // namespace
+
+std::string KeysHowToPlay() {
+    return Key(ePlayerAction::WalkUp) + " " + Key(ePlayerAction::WalkLeft) + " " + Key(ePlayerAction::WalkDown) + " " +
+           Key(ePlayerAction::WalkRight) + " walk the kid; the mouse guides the fairy.\n" +
+           SlashWords(Key(ePlayerAction::Slash)) + " to slash ghosts; " + GrabWords(Key(ePlayerAction::Grab)) + ". " +
+           Key(ePlayerAction::Pause) + " pauses.";
+}
+
+std::string PadHowToPlay() {
+    return "The left stick walks the kid; the right stick guides the fairy.\n" + SlashWords(Pad(ePlayerAction::Slash)) +
+           " to slash ghosts; " + GrabWords(Pad(ePlayerAction::Grab)) + ". " + Pad(ePlayerAction::Pause) + " pauses.";
+}
+
+}  // namespace Game
