@@ -200,15 +200,24 @@ void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& c
         }
         return;
     }
-    // A triangle wave across the enemy: the stroke moves every frame, fast
-    // enough to slash, and passes through the enemy twice a period.
+    Sweep(camera, enemy->position, dt);
+}
+
+void PlaythroughBot::SlashAcross(const Vector3& point, float dt) {
+    const auto* camera = dynamic_cast<const Engine::cCameraGfxCmp*>(Game::cLevelManager::Instance().game_camera);
+    if (camera != nullptr) Sweep(*camera, point, dt);
+}
+
+void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt) {
+    // A triangle wave across the point: the stroke moves every frame, fast
+    // enough to slash, and passes through the point twice a period.
     sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
     const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
     if (device == Device::Pad) {
-        SteerPointerTo(camera, OnStrokePlane(enemy->position) + side);
+        SteerPointerTo(camera, OnStrokePlane(point) + side);
     } else {
-        MoveMouseTo(camera, OnStrokePlane(enemy->position) + side);
+        MoveMouseTo(camera, OnStrokePlane(point) + side);
     }
     HoldButton(true);
     ++sweep_frames;
