@@ -7,15 +7,19 @@
 // animations and update the particle systems.
 //
 // The fight keeps its shape for the whole run: the summoned enemies have
-// health enough never to die, the kid stands out of the hammers' reach
+// health enough never to die and stand where they rose (speed 0, so that
+// none ever reaches the kid and leaves by possessing her), the kid stands out of the hammers' reach
 // (weightless, with health enough never to die), and the boss keeps its
-// turns of taunt, attack and summons. Each summons adds one to three enemies
-// and every trap fires an arrow every two seconds, so creations happen on
-// some steps: the allocations they bring are counted with the rest, per step
-// once warm. The goal is under 1 ms per step.
+// turns of taunt, attack and summons. Each summons brings one to three
+// enemies more, who leave again at the next step (as the kid's slashes would
+// take them in a fight), so the crowd stays at 20; every trap fires an arrow
+// every two seconds. Makings and removals happen on some steps: the
+// allocations they bring are counted with the rest, per step once warm. The
+// goals are under 1 ms and no allocation per step.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -23,6 +27,7 @@
 
 #include "bench/BenchSmoke.h"
 #include "bench/HeadlessPlay.h"
+#include "game/entities/enemies/cBaseEnemy.h"
 #include "game/entities/enemies/cBossEnemy.h"
 #include "game/entities/enemies/cSpecialEnemy.h"
 #include "game/entities/kid/cKid.h"
@@ -37,15 +42,17 @@ namespace Types = Game::GAME_ENT_TYPES;
 
 constexpr int kSummoned = 20;
 constexpr int kTraps = 10;
+// The most enemies one summons brings (a boss without hammers).
+constexpr int kLargestSummons = 5;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSlashSpeed = 12.0f;
 const Engine::Vector3 kKidPlace{0.0f, 0.0f, 30.0f};
 
 const char* const kStats = R"(<EnemyStats>
-  <EnemyStat Name="DollEnemy" Health="1e9" Speed="0.5" AttPower="15"/>
-  <EnemyStat Name="DollEnemyFast" Health="1e9" Speed="0.5" AttPower="15"/>
-  <EnemyStat Name="BombEnemy" Health="1e9" Speed="0.5" AttPower="60" ExplodeRadius="3" SelfDestructRadius="1.5" Duration="2"/>
-  <EnemyStat Name="WitchEnemy" Health="1e9" Speed="0.5" AttPower="40" DeathTolerance="3" DamageRate="20" RegenRate="10"/>
+  <EnemyStat Name="DollEnemy" Health="1e9" Speed="0" AttPower="15"/>
+  <EnemyStat Name="DollEnemyFast" Health="1e9" Speed="0" AttPower="15"/>
+  <EnemyStat Name="BombEnemy" Health="1e9" Speed="0" AttPower="60" ExplodeRadius="3" SelfDestructRadius="1.5" Duration="2"/>
+  <EnemyStat Name="WitchEnemy" Health="1e9" Speed="0" AttPower="40" DeathTolerance="3" DamageRate="20" RegenRate="10"/>
   <EnemyStat Name="AttackTrap" Health="100" AttPower="30" Interval="2"/>
 </EnemyStats>
 )";
@@ -85,9 +92,11 @@ public:
         stroke.physics->GetShape()->UpdatePosition(stroke.position);
         stroke.physics->SetVelocity({kSlashSpeed, 0.0f, 0.0f});
         Bench::GameplayStep(kFrame);
+        if (LiveSummonable() > crowd.size()) RetireNewcomers();
     }
 
     std::int32_t Hits() const { return stroke.hits; }
+    std::size_t Crowd() const { return LiveSummonable(); }
     std::size_t Icons() const { return boss->Icons().size(); }
     bool Armed() const { return boss->LeftHammer() != nullptr && boss->RightHammer() != nullptr; }
     std::size_t Arrows() const {
@@ -97,6 +106,48 @@ public:
     }
 
 private:
+    // Each kind's pool makes as many enemies as one summons can bring and sees
+    // them leave, while the traps' arrows fly, so that the summons measured
+    // find pooled enemies, models and bodies that have lived before, as they
+    // do once a fight has gone on for a while.
+    void WarmSummons() {
+        Game::cGameFactory& factory = Game::cGameFactory::Instance();
+        std::vector<Engine::cEntity*> made;
+        for (const Types::eGameEntityTypes kind : kKinds) {
+            for (int i = 0; i < kLargestSummons; ++i) {
+                Engine::iBaseEntity* created = factory.Create(kind);
+                auto* enemy = dynamic_cast<Engine::cEntity*>(created);
+                enemy->Init("Summoned");
+                dynamic_cast<Game::iLevelObject*>(created)->SetUpFromLevel(Values("Summoned", {0.0f, 0.1f, -20.0f}));
+                made.push_back(enemy);
+            }
+        }
+        for (Engine::cEntity* enemy : made) factory.QueueDeletion(enemy);
+        factory.FlushDeletions();
+    }
+
+    // Enemies of the kinds the crowd is made of, in play or queued to leave.
+    std::size_t LiveSummonable() const {
+        std::size_t live = 0;
+        for (const Types::eGameEntityTypes kind : kKinds) {
+            const auto* pool = Game::cGameFactory::Instance().GetFactory(kind);
+            live += pool->BuiltCount() - pool->FreeCount();
+        }
+        return live;
+    }
+
+    // Takes every enemy the boss summoned out of play.
+    void RetireNewcomers() {
+        Game::cGameFactory& factory = Game::cGameFactory::Instance();
+        for (const Types::eGameEntityTypes kind : kKinds) {
+            factory.GetFactory(kind)->ForEachObject([this, &factory](Engine::iBaseEntity* object) {
+                auto* enemy = static_cast<Engine::cEntity*>(dynamic_cast<Game::cBaseEnemy*>(object));
+                if (enemy == nullptr || !enemy->active || enemy->queued) return;
+                if (std::find(crowd.begin(), crowd.end(), enemy) == crowd.end()) factory.QueueDeletion(enemy);
+            });
+        }
+    }
+
     void LoadData() {
         std::ofstream(game.dir.File("EnemyStats.xml")) << kStats;
         Game::cEnemyStatsTable::Instance().Load(game.dir.Path().string() + "/", "EnemyStats.xml");
@@ -173,6 +224,7 @@ private:
         }
         const int warm = Bench::SmokeRun() ? 60 : 600;
         Bench::WarmUp([this] { Step(); }, *stroke.physics, warm, warm);
+        WarmSummons();
     }
 
     TestSupport::GameFolder game;
@@ -189,6 +241,7 @@ void BM_BossFightStep(benchmark::State& state) {
     BossFight fight;
     Bench::MeasureSteps(state, fight);
     state.counters["icons"] = benchmark::Counter(static_cast<double>(fight.Icons()));
+    state.counters["crowd"] = benchmark::Counter(static_cast<double>(fight.Crowd()));
     state.counters["arrows_in_flight"] = benchmark::Counter(static_cast<double>(fight.Arrows()));
     if (!fight.Armed()) state.SkipWithError("the boss lost a hammer: the fight is not the one measured");
 }

@@ -210,7 +210,7 @@ sPoolSizes MeasurePools() {
     }
     const Engine::cPhysicsObjectPool& physics = Engine::cPhysicsWorld::Instance().GetPool();
     sizes.physics_built = physics.All().size();
-    sizes.physics_out = physics.All().size() - physics.Free().size();
+    sizes.physics_out = physics.All().size() - physics.Free().Size();
     return sizes;
 }
 

@@ -8,7 +8,8 @@
 #
 # brambleby_test(<target> [RECURSE] [DEPS <targets...>])
 #   A GoogleTest executable of every .cpp in the calling folder (and, with
-#   RECURSE, in the folders under it), registered
+#   RECURSE, in the folders under it but "alloc": the allocation checks there
+#   are programs of their own, linked with the counting operator new), registered
 #   with CTest test by test, labelled with the program's name and run from the
 #   build folder, with the variables of BRAMBLEBY_TEST_ENVIRONMENT when a
 #   special build sets it. A folder without tests adds nothing.
@@ -42,6 +43,9 @@ endfunction()
 function(brambleby_test target)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
   brambleby_sources(ARG_RECURSE)
+  if(ARG_RECURSE)
+    list(FILTER sources EXCLUDE REGEX "/alloc/[^/]+\\.cpp$")
+  endif()
   if(NOT sources)
     return()
   endif()

@@ -7,7 +7,9 @@
 // the state and enters its target, and no further trigger is tested, so there
 // is at most one transition per update and the earliest-added trigger wins.
 // The entered state gets its first update in the next step. The machine owns
-// its states; destroying it exits the current state first.
+// its states; stopping it or destroying it exits the current state first.
+// A stopped machine keeps its states and triggers and can be started again,
+// so a pooled owner builds its table once and reuses it in every life.
 
 #include <cstddef>
 #include <memory>  // std::unique_ptr owns each state
@@ -28,12 +30,7 @@ public:
     explicit cStateMachine(T* owner_object) : owner(owner_object) {}
 
     // Exits the current state, if any, then deletes every state.
-    ~cStateMachine() {
-        if (current != nullptr) {
-            current->Exit();
-            current->PostExit();
-        }
-    }
+    ~cStateMachine() { Stop(); }
 
     cStateMachine(const cStateMachine&) = delete;
     cStateMachine& operator=(const cStateMachine&) = delete;
@@ -53,6 +50,15 @@ public:
         if (current == nullptr) return;
         current->PreEnter();
         current->Enter();
+    }
+
+    // Exits the current state, if any, and leaves none current; the states stay.
+    void Stop() {
+        iState* leaving = current;
+        current = nullptr;
+        if (leaving == nullptr) return;
+        leaving->Exit();
+        leaving->PostExit();
     }
 
     // One step: the current state's update, then at most one transition.

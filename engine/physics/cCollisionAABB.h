@@ -4,7 +4,13 @@
 // scale or copy a mesh's bounding box into it) that re-centres itself on its
 // owner's position plus a fixed offset whenever the owner moves. A new box is
 // the unit cube around the origin.
+//
+// Boxes come and go with the bodies of the entities made during play, so a
+// deleted box's memory is kept on a free list and the next new box takes it:
+// once as many boxes have lived at once as ever will, making one costs no
+// allocation. The kept memory is never handed back to the heap.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/AABB.h"
@@ -20,6 +26,14 @@ public:
 
     // The unit cube centred on the origin, no offset.
     cCollisionAABB();
+
+    // A box's memory from the free list, else from the heap; a class derived
+    // from the box (of another size) always uses the heap.
+    static void* operator new(std::size_t size);
+    // Puts a box's memory on the free list (a derived class's goes back to the heap).
+    static void operator delete(void* memory, std::size_t size);
+    // Box memories on the free list.
+    static std::size_t FreeCount();
 
     // Re-centres the box at position + offset, keeping its extents.
     bool UpdatePosition(const Vector3& position) override;

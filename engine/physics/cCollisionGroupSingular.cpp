@@ -9,9 +9,9 @@ void cCollisionGroupSingular::Update(float /*dt*/) {}
 
 void cCollisionGroupSingular::Clear() { cPhysicsWorld::Instance().RemoveMembers(members); }
 
-void cCollisionGroupSingular::Add(iPhysicsCmp* object) { members.push_back(object); }
+void cCollisionGroupSingular::Add(iPhysicsCmp* object) { spare_nodes.PushBack(members, object); }
 
-void cCollisionGroupSingular::Remove(iPhysicsCmp* object) { members.remove(object); }
+void cCollisionGroupSingular::Remove(iPhysicsCmp* object) { spare_nodes.Remove(members, object); }
 
 void cCollisionGroupSingular::GeneratePairs(std::vector<cCollisionPairObj>& candidates, iCollisionGroupCmp* other) {
     if (other == nullptr || other->GetKind() != eCollisionGroupKind::Singular) return;

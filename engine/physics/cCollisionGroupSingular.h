@@ -2,13 +2,15 @@
 // cCollisionGroupSingular: a plain list of physics objects. Paired with
 // another singular group it proposes every member with every member of the
 // other group (both orders when paired with itself); grids pair with it by
-// looking up only the cells its members cover.
+// looking up only the cells its members cover. The list keeps the nodes of
+// the members that leave, for the next ones to come.
 
 #include <cstdint>
 #include <list>
 #include <string>
 #include <vector>
 
+#include "engine/core/SpareNodes.h"
 #include "engine/physics/iCollisionGroupCmp.h"
 
 namespace Engine {
@@ -33,6 +35,7 @@ public:
     eCollisionGroupKind kind = eCollisionGroupKind::Singular;
     std::string name;
     std::list<iPhysicsCmp*> members;  // insertion order, not owned
+    SpareListNodes<iPhysicsCmp*> spare_nodes;
 };
 
 }  // namespace Engine

@@ -10,9 +10,9 @@ cPhysicsObjectPool::cPhysicsObjectPool() {
 }
 
 cPhysicsObject* cPhysicsObjectPool::Take() {
-    if (free.empty()) MakeChunk();
-    cPhysicsObject* object = free.front();
-    free.pop_front();
+    if (free.Empty()) MakeChunk();
+    cPhysicsObject* object = free.Front();
+    free.PopFront();
     object->pooled = false;
     return object;
 }
@@ -21,7 +21,7 @@ bool cPhysicsObjectPool::GiveBack(cPhysicsObject* object) {
     if (object == nullptr || object->pooled || !Owns(object)) return false;
     object->Release();
     object->pooled = true;
-    free.push_back(object);
+    free.PushBack(object);
     return true;
 }
 
@@ -42,7 +42,7 @@ void cPhysicsObjectPool::MakeChunk() {
         object->Release();
         object->pooled = true;
         all.push_back(object);
-        free.push_back(object);
+        free.PushBack(object);
     }
 }
 

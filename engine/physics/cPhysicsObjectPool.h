@@ -2,15 +2,16 @@
 // cPhysicsObjectPool: the physics world's store of physics objects. Objects
 // are built in blocks of 64 so that entities created and destroyed during
 // play do not allocate one by one; handing out takes the front of the free
-// queue and giving back appends to its back. Blocks live as long as the pool,
+// queue and giving back appends to its back. The queue is a ring that keeps
+// its storage, so a warm pool hands out and takes back without allocating. Blocks live as long as the pool,
 // so an object's address stays valid for the whole run even after it has
 // been dropped or reused.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
+#include "engine/entity/RingDeque.h"
 #include "engine/physics/cPhysicsObject.h"
 
 namespace Engine {
@@ -33,7 +34,7 @@ public:
     // Every object ever built, in building order.
     const std::vector<cPhysicsObject*>& All() const { return all; }
     // The objects ready to hand out, front first.
-    const std::deque<cPhysicsObject*>& Free() const { return free; }
+    const RingDeque<cPhysicsObject*>& Free() const { return free; }
     // Number of blocks built so far.
     std::size_t ChunkCount() const { return chunks.size(); }
 
@@ -42,7 +43,7 @@ private:
     void MakeChunk();
 
     std::vector<cPhysicsObject*> all;
-    std::deque<cPhysicsObject*> free;
+    RingDeque<cPhysicsObject*> free;
     std::vector<std::unique_ptr<cPhysicsObject[]>> chunks;
     std::int32_t chunkSize = kChunkSize;
 };

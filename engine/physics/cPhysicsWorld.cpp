@@ -32,12 +32,12 @@ iPhysicsCmp* cPhysicsWorld::CreateObject(const std::string& group_name, iCollisi
         group->Add(object);
     }
     object->SetGroupName(group_name);
-    objects.push_back(object);
+    spare_nodes.PushBack(objects, object);
     return object;
 }
 
 void cPhysicsWorld::RemoveObject(iPhysicsCmp* object) {
-    objects.remove(object);
+    spare_nodes.Remove(objects, object);
     if (iCollisionGroupCmp* group = cCollisionManager::Instance().FindGroup(object->GetGroupName())) {
         group->Remove(object);
     }

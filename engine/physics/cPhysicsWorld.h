@@ -10,12 +10,15 @@
 // iPhysicsCmpPool the world registers with cEntity. Nothing else returns an
 // object to the pool, so an object is never handed to a second owner while
 // the first can still reach it. Object storage lives as long as the world,
-// so pointers to objects never dangle.
+// so pointers to objects never dangle, and the list keeps the nodes of the
+// objects that leave it, so bodies coming and going during play cost no
+// allocation.
 
 #include <list>
 #include <string>
 
 #include "engine/core/Singleton.h"
+#include "engine/core/SpareNodes.h"
 #include "engine/core/Vector3.h"
 #include "engine/physics/cPhysicsObjectPool.h"
 #include "engine/physics/iPhysicsCmpPool.h"
@@ -70,6 +73,7 @@ private:
     cPhysicsWorld();
 
     std::list<iPhysicsCmp*> objects;
+    SpareListNodes<iPhysicsCmp*> spare_nodes;
     cPhysicsObjectPool pool;
     Vector3 gravity;  // zero until start-up resets the world
 };

@@ -15,7 +15,7 @@ void cModelAnimationSet::AttachModel(const void* model, cMesh* model_mesh) {
     frameTime = kFrameTime;
     speed = 1.0f;
     if (mesh != nullptr) {
-        if (mesh->LoopPairs().size() >= 2) animations = mesh->Animations();
+        if (mesh->LoopPairs().size() >= 2) animations = &mesh->Animations();
         mesh->SetPairIndex(0);
         mesh->SetUseLoopPair(false);
     }
@@ -29,13 +29,22 @@ void cModelAnimationSet::DetachModel() {
 }
 
 void cModelAnimationSet::AddAnimation(const std::string& name, uint32_t first_frame, uint32_t last_frame) {
-    animations.try_emplace(name, AnimationRange{first_frame, last_frame});
-    if (animations.size() == 1) Play(animations.begin()->first);
+    if (animations != &own_animations) {
+        own_animations = *animations;
+        animations = &own_animations;
+    }
+    own_animations.try_emplace(name, AnimationRange{first_frame, last_frame});
+    if (own_animations.size() == 1) Play(own_animations.begin()->first);
+}
+
+void cModelAnimationSet::LendTable(const AnimationTable& table) {
+    animations = &table;
+    if (!table.empty()) Play(table.begin()->first);
 }
 
 bool cModelAnimationSet::Play(const std::string& name) {
-    const auto entry = animations.find(name);
-    if (entry == animations.end()) return false;
+    const auto entry = animations->find(name);
+    if (entry == animations->end()) return false;
     current = name;
     first = entry->second.first;
     last = entry->second.last;
@@ -95,7 +104,8 @@ void cModelAnimationSet::SetLooping(bool loop) {
 }
 
 void cModelAnimationSet::Clear() {
-    animations.clear();
+    own_animations.clear();
+    animations = &own_animations;
     current.clear();
     frame = first = last = 0;
     frameTime = 0.0f;
@@ -108,7 +118,7 @@ void cModelAnimationSet::Clear() {
 }
 
 uint32_t cModelAnimationSet::CurrentPosition() const {
-    return static_cast<uint32_t>(std::distance(animations.begin(), animations.find(current)));
+    return static_cast<uint32_t>(std::distance(animations->begin(), animations->find(current)));
 }
 
 }  // namespace Engine

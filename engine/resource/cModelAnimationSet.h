@@ -12,6 +12,11 @@
 // takes it out again. owner is the model component that holds the set, kept
 // opaque here.
 //
+// The table a set plays from is its mesh's own, lent for as long as the set
+// is attached (the model gives its sets back before its meshes), so binding a
+// set copies nothing; a set given animations of its own (AddAnimation) copies
+// the table it had first.
+//
 // An animation of no frames (first == last, nothing played yet) is never
 // advanced: its range would divide by zero.
 
@@ -36,16 +41,23 @@ public:
 
     static constexpr float kFrameTime = 1.0f / 30.0f;
 
+    cModelAnimationSet() = default;
     virtual ~cModelAnimationSet() = default;
+    // The table may be the set's own: a copy would play from the original's.
+    cModelAnimationSet(const cModelAnimationSet&) = delete;
+    cModelAnimationSet& operator=(const cModelAnimationSet&) = delete;
 
     // Binds the set to a model and its mesh: looping, 30 frames a second, no
-    // animation chosen; takes the mesh's animation table when it has at least
-    // two loop pairs; enters the list of animated models.
+    // animation chosen; plays from the mesh's animation table when it has at
+    // least two loop pairs; enters the list of animated models.
     void AttachModel(const void* owner, cMesh* mesh);
     // Leaves the list of animated models and clears everything; the set is stopped.
     void DetachModel();
     // Adds an animation (a name already present keeps its range); the only entry is played at once.
     void AddAnimation(const std::string& name, uint32_t first, uint32_t last);
+    // Plays from table, which must outlive the attachment, without copying it;
+    // its first entry is played at once.
+    void LendTable(const AnimationTable& table);
     // Starts the named animation from its first frame, not finished (also after
     // an animation that had finished); false, changing nothing, for an unknown name.
     bool Play(const std::string& name);
@@ -57,7 +69,7 @@ public:
     void SetLooping(bool loop);
     void SetSpeed(float factor) { speed = factor; }
 
-    const AnimationTable& Animations() const { return animations; }
+    const AnimationTable& Animations() const { return *animations; }
     const std::string& Current() const { return current; }
     uint32_t Frame() const { return frame; }
     uint32_t First() const { return first; }
@@ -76,7 +88,9 @@ private:
     // The position of the current animation among the names, in name order.
     uint32_t CurrentPosition() const;
 
-    AnimationTable animations;
+    AnimationTable own_animations;
+    // The mesh's table, or own_animations.
+    const AnimationTable* animations = &own_animations;
     std::string current;
     uint32_t frame = 0;
     uint32_t first = 0;

@@ -212,16 +212,21 @@ void PlaythroughBot::Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& c
         PointAt(camera, OnStrokePlane(kid.position));
         return;
     }
-    Sweep(*enemy, camera, dt);
+    Sweep(camera, enemy->position, dt);
 }
 
-// A triangle wave across the enemy: the stroke moves every frame, fast
-// enough to slash, and passes through the enemy twice a period.
-void PlaythroughBot::Sweep(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt) {
+void PlaythroughBot::SlashAcross(const Vector3& point, float dt) {
+    const auto* camera = dynamic_cast<const Engine::cCameraGfxCmp*>(Game::cLevelManager::Instance().game_camera);
+    if (camera != nullptr) Sweep(*camera, point, dt);
+}
+
+// A triangle wave across the point: the stroke moves every frame, fast
+// enough to slash, and passes through the point twice a period.
+void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt) {
     sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
     const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
-    PointAt(camera, OnStrokePlane(enemy.position) + side);
+    PointAt(camera, OnStrokePlane(point) + side);
     HoldButton(true);
     ++sweep_frames;
 }
@@ -241,7 +246,7 @@ void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCam
     }
     if (witch != nullptr && witch->guard) {
         HoldGrabButton(false);
-        Sweep(enemy, camera, dt);
+        Sweep(camera, enemy.position, dt);
         return;
     }
     HoldButton(false);

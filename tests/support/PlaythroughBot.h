@@ -108,6 +108,11 @@ public:
     void Step(float dt);
     // Pushes the releases of every key and button held.
     void ReleaseAll();
+    // One frame of the fight's sweep across point instead of the nearest
+    // enemy, the button held, for a caller that chooses its own target (a
+    // hammer's head); the kid does not walk. Nothing while the level has no
+    // game camera.
+    void SlashAcross(const Engine::Vector3& point, float dt);
 
     // The keys of the one of eight directions nearest direction (on the
     // ground), with the camera looking along camera_look; none for a null
@@ -141,7 +146,8 @@ private:
     const Game::cBaseEnemy* HeldEnemy() const;
     // Slashes the enemy's guard, then grabs and holds it; the kid stands still.
     void HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
-    void Sweep(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
+    // One frame of the triangle wave across point, the button held.
+    void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt);
     void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
     void ResumeAfterDeath(const Engine::Vector3& at);

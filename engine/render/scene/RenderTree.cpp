@@ -1,6 +1,8 @@
 #include "engine/render/scene/RenderTree.h"
 
-#include <sstream>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -14,36 +16,86 @@ namespace Engine {
 
 namespace {
 
-std::string MaterialLabel(const cMaterial* material) { return material ? material->Name() : "nullmat"; }
-std::string SetLabel(const cTextureSet* set) { return set ? set->Name() : "nullts"; }
+const char* const kNoMaterial = "nullmat";
+const char* const kNoTextureSet = "nullts";
+
+void AppendMaterialLabel(std::string& out, const cMaterial* material) {
+    if (material) {
+        out += material->Name();
+    } else {
+        out += kNoMaterial;
+    }
+}
+
+void AppendSetLabel(std::string& out, const cTextureSet* set) {
+    if (set) {
+        out += set->Name();
+    } else {
+        out += kNoTextureSet;
+    }
+}
+
+// The names are written into the node's own string, which keeps its storage
+// from the node's last use, so a model entering the tree allocates nothing.
+void WriteMaterialNodeName(std::string& out, const cMaterial* material) {
+    out.clear();
+    AppendMaterialLabel(out, material);
+    out += "_materialnode";
+}
+
+void WriteTextureSetNodeName(std::string& out, const cMaterial* material, const cTextureSet* set) {
+    out.clear();
+    AppendMaterialLabel(out, material);
+    out += '_';
+    AppendSetLabel(out, set);
+    out += "_tsnode";
+}
+
+void WriteModelNodeName(std::string& out, const cMaterial* material, const cTextureSet* set,
+                        const cModelGfxCmp* model) {
+    out.clear();
+    AppendMaterialLabel(out, material);
+    out += '_';
+    AppendSetLabel(out, set);
+    out += "_modelnode_0x";
+    char digits[2 * sizeof(std::uintptr_t)];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(digits), std::end(digits), reinterpret_cast<std::uintptr_t>(model), 16);
+    out.append(digits, written.ptr);
+}
 
 }  // namespace
 
 RenderTree::RenderTree() { MakeRoot(); }
 
 std::string RenderTree::MaterialNodeName(const cMaterial* material) {
-    return MaterialLabel(material) + "_materialnode";
+    std::string name;
+    WriteMaterialNodeName(name, material);
+    return name;
 }
 
 std::string RenderTree::TextureSetNodeName(const cMaterial* material, const cTextureSet* set) {
-    return MaterialLabel(material) + "_" + SetLabel(set) + "_tsnode";
+    std::string name;
+    WriteTextureSetNodeName(name, material, set);
+    return name;
 }
 
 std::string RenderTree::ModelNodeName(const cMaterial* material, const cTextureSet* set,
                                       const cModelGfxCmp* model) {
-    std::ostringstream address;
-    address << static_cast<const void*>(model);
-    return MaterialLabel(material) + "_" + SetLabel(set) + "_modelnode_" + address.str();
+    std::string name;
+    WriteModelNodeName(name, material, set, model);
+    return name;
 }
 
 void RenderTree::AddModel(cModelGfxCmp& model) {
     cMaterial* material = model.Material();
     cTextureSet* set = model.TextureSet();
-    RenderNode* material_node =
-        FindOrMake({RNT_Material, material, nullptr}, *root, material, MaterialNodeName(material));
-    RenderNode* set_node =
-        FindOrMake({RNT_TextureSet, material, set}, *material_node, set, TextureSetNodeName(material, set));
-    FindOrMake({RNT_Model, &model, nullptr}, *set_node, &model, ModelNodeName(material, set, &model));
+    RenderNode* material_node = FindOrMake({RNT_Material, material, nullptr}, *root, material,
+                                           [&](std::string& name) { WriteMaterialNodeName(name, material); });
+    RenderNode* set_node = FindOrMake({RNT_TextureSet, material, set}, *material_node, set,
+                                      [&](std::string& name) { WriteTextureSetNodeName(name, material, set); });
+    FindOrMake({RNT_Model, &model, nullptr}, *set_node, &model,
+               [&](std::string& name) { WriteModelNodeName(name, material, set, &model); });
 }
 
 void RenderTree::RemoveModel(const cModelGfxCmp& model) {
@@ -125,21 +177,9 @@ RenderNode* RenderTree::Find(const Key& key) const {
     return entry == registry.end() ? nullptr : entry->second;
 }
 
-RenderNode* RenderTree::FindOrMake(const Key& key, RenderNode& parent, void* data, std::string name) {
-    if (RenderNode* existing = Find(key)) return existing;
-    RenderNode* node = pool.Take();
-    node->type = std::get<0>(key);
-    node->data = data;
-    node->tree = this;
-    node->name = std::move(name);
-    parent.AddChild(node);
-    registry.emplace(key, node);
-    return node;
-}
-
 void RenderTree::Drop(RenderNode* node, const Key& key) {
     if (node->parent) node->parent->RemoveChild(node);
-    registry.erase(key);
+    spare_nodes.Erase(registry, key);
     pool.GiveBack(node);
 }
 

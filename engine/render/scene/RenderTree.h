@@ -16,7 +16,9 @@
 // such as "a_b" + "c" and "a" + "b_c" would otherwise make two different
 // pairs share one node. Nodes still carry readable names for logs and tests.
 //
-// Nodes come from a pool; nodes that leave the tree go back to it.
+// Nodes come from a pool; nodes that leave the tree go back to it, and the
+// registry keeps its entries' nodes, so a warm tree takes models in and out
+// without allocating.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/SpareNodes.h"
 #include "engine/entity/Pool.h"
 #include "engine/render/scene/RenderNode.h"
 
@@ -78,8 +81,20 @@ private:
     using Key = std::tuple<uint32_t, const void*, const void*>;
 
     RenderNode* Find(const Key& key) const;
-    // The registered node of the key, made under parent when absent.
-    RenderNode* FindOrMake(const Key& key, RenderNode& parent, void* data, std::string name);
+    // The registered node of the key, made under parent when absent and
+    // named then by write_name(the node's name string).
+    template <typename WriteName>
+    RenderNode* FindOrMake(const Key& key, RenderNode& parent, void* data, WriteName write_name) {
+        if (RenderNode* existing = Find(key)) return existing;
+        RenderNode* node = pool.Take();
+        node->type = std::get<0>(key);
+        node->data = data;
+        node->tree = this;
+        write_name(node->name);
+        parent.AddChild(node);
+        spare_nodes.Insert(registry, key, node);
+        return node;
+    }
     // Detaches the node, unregisters it and gives it back to the pool.
     void Drop(RenderNode* node, const Key& key);
     // Drops the node when it has no children left.
@@ -89,6 +104,7 @@ private:
     Pool<RenderNode> pool;
     RenderNode* root = nullptr;
     std::map<Key, RenderNode*> registry;
+    SpareTreeNodes<std::map<Key, RenderNode*>> spare_nodes;
     // The walk's working storage, kept so that a walk allocates only when the tree has grown.
     std::vector<RenderNode*> pending;
     // Each entered node with the number of its children not yet taken.

@@ -78,11 +78,9 @@ void cModelGfxCmp::AddMesh(const std::string& mesh_name) {
     cModelAnimationSet* set = cAnimationRegistry::Instance().TakeModelSet();
     set->AttachModel(this, mesh);
     // A model file with a single named animation has one loop pair, and the
-    // set copies the table only from two on: without this it could never play.
-    if (set->Animations().empty()) {
-        for (const auto& [name, range] : mesh->Animations()) set->AddAnimation(name, range.first, range.last);
-    }
-    animationSets[mesh] = set;
+    // set takes the table only from two on: without this it could never play.
+    if (set->Animations().empty()) set->LendTable(mesh->Animations());
+    if (!spare_set_nodes.Insert(animationSets, mesh, set)) animationSets[mesh] = set;
 }
 
 void cModelGfxCmp::Release() {
@@ -104,8 +102,11 @@ void cModelGfxCmp::ReleaseResources() {
     cResourceSystem& resources = cResourceSystem::Instance();
     if (cMaterialManager* materials = resources.MaterialManager()) materials->Release(material);
     if (iTextureManager* textures = resources.TextureManager()) textures->ReleaseTextureSet(textureSet);
-    for (auto& [mesh, set] : animationSets) cAnimationRegistry::Instance().GiveBackModelSet(set);
-    animationSets.clear();
+    while (!animationSets.empty()) {
+        const auto first = animationSets.begin();
+        cAnimationRegistry::Instance().GiveBackModelSet(first->second);
+        spare_set_nodes.Erase(animationSets, first);
+    }
     if (cMeshManager* mesh_manager = resources.MeshManager()) {
         for (cMesh*& mesh : meshes) mesh_manager->Release(mesh);
     }

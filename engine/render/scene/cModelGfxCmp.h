@@ -7,7 +7,8 @@
 //
 // Keyframed meshes (two or more frame pairs) get an animation set each from
 // the animation registry; the model plays animations by name on all of them
-// at once. Before each mesh is drawn its set chooses the pair of keyframes
+// at once; the table of the sets keeps its nodes from one life of a pooled
+// model to the next. Before each mesh is drawn its set chooses the pair of keyframes
 // and the interpolant that the vertex program receives as
 // "gAnimationInterpolant"; the pixel program receives the model's emissive
 // colour as "gEmissiveMaterial".
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SpareNodes.h"
 #include "engine/core/Vector4.h"
 #include "engine/physics/Frustum.h"
 #include "engine/render/iGraphicsCmp.h"
@@ -102,6 +104,7 @@ private:
     cTextureSet* textureSet = nullptr;
     cMaterial* material = nullptr;
     std::map<cMesh*, cModelAnimationSet*> animationSets;
+    SpareTreeNodes<std::map<cMesh*, cModelAnimationSet*>> spare_set_nodes;
     Vector4 boundingSphere{0.0f, 0.0f, 0.0f, kReleasedRadius};
     std::int32_t moving = kReleasedMoving;
     RenderTree* tree = nullptr;

@@ -7,13 +7,13 @@ namespace Engine {
 cModelGfxCmp* cModelGfxCmpPool::Take() {
     cModelGfxCmp* component = pool.Take();
     component->SetTree(tree);
-    in_use.insert(component);
+    spare_nodes.Insert(in_use, component);
     return component;
 }
 
 void cModelGfxCmpPool::GiveBack(iGraphicsCmp* component) {
     auto* model = dynamic_cast<cModelGfxCmp*>(component);
-    if (model == nullptr || in_use.erase(model) == 0) {
+    if (model == nullptr || !spare_nodes.Erase(in_use, model)) {
         LogError("a graphics component that is not an unreturned model of this pool was given back; ignored");
         return;
     }

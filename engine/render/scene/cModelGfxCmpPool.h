@@ -4,11 +4,14 @@
 // initialises it; GiveBack (the entity framework's door, iGraphicsCmpPool)
 // releases it and puts it back. Only components this pool handed out and
 // has not had back are taken back: anything else is logged and ignored, so
-// one component is never handed to two owners.
+// one component is never handed to two owners. The record of the components
+// out keeps its nodes, so a warm pool hands out and takes back without
+// allocating.
 
 #include <cstddef>
 #include <unordered_set>
 
+#include "engine/core/SpareNodes.h"
 #include "engine/entity/Pool.h"
 #include "engine/render/iGraphicsCmpPool.h"
 #include "engine/render/scene/cModelGfxCmp.h"
@@ -36,6 +39,7 @@ private:
     RenderTree* tree;
     Pool<cModelGfxCmp> pool;
     std::unordered_set<cModelGfxCmp*> in_use;
+    SpareTreeNodes<std::unordered_set<cModelGfxCmp*>> spare_nodes;
 };
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ const std::string kBlastSound = "Bomb";
 }  // namespace
 
 void cBombEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     explode_radius = arm_time = self_destruct_radius = 0.0f;
     triggered = false;
     arm_timer = 0.0f;

@@ -61,7 +61,7 @@ Engine::iSoundManager* Sounds() { return Engine::GetSoundManager(); }
 void cBossEnemy::Reset() {
     // A boss torn down with its level leaves the music to the state's exit.
     finished = true;
-    states.Destroy();
+    states.Stop();
     for (cHealthIcon* icon : icons) cGameFactory::Instance().QueueDeletion(static_cast<Engine::cEntity*>(icon));
     icons.clear();
     if (cWeaponEnemy* hammer = LeftHammer()) hammer->boss = nullptr;

@@ -18,7 +18,7 @@ const std::string kGrowl2(Content::kChaserSound2);
 
 void cChaserEnemy::Reset() {
     if (running) StopRunning(cChaseMusic::eLeave::TornDown);
-    states.Destroy();
+    states.Stop();
     path = nullptr;
     waypoint = 0;
     need_waypoint = true;

@@ -12,7 +12,7 @@ const std::string kRollAnimation(Content::kDragRoll);
 }  // namespace
 
 void cDragEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     crashed = false;
     cSeekingEnemy::Reset();
 }

@@ -30,6 +30,7 @@ bool cDumbEnemy::Setup(const Engine::Vector3& at, const Engine::Vector3& size) {
 }
 
 void cDumbEnemy::BuildMachine() {
+    if (machine) return;  // built in an earlier life of this pooled ghost, stopped since
     machine = std::make_unique<Engine::cStateMachine<cDumbEnemy>>(this);
     using M = cDumbEnemy;
     auto* rising = machine->AddState(&M::Nothing, &M::RiseEnter, &M::RiseUpdate, &M::Nothing, &M::Nothing);
@@ -51,8 +52,7 @@ void cDumbEnemy::BuildMachine() {
 }
 
 void cDumbEnemy::Reset() {
-    machine.reset();
-    rise = walk = stunned = possess = die = nullptr;
+    if (machine) machine->Stop();
     cBaseEnemy::Reset();
 }
 

@@ -59,7 +59,7 @@ public:
     // number of degrees, builds its machine and spawns it at position. False,
     // logged, with nothing created, when its stats record is missing.
     bool Setup(const Engine::Vector3& at, const Engine::Vector3& size);
-    // Destroys the machine, then tears the enemy down.
+    // Stops the machine (its table stays for the next life), then tears the enemy down.
     void Reset() override;
 
     // Fresh numbers from the stats record, the walk animation, the place, and a new rise.

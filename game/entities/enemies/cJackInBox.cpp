@@ -14,7 +14,7 @@ const std::string kDeathAnimation(Content::kJackDeath);
 }  // namespace
 
 void cJackInBox::Reset() {
-    states.Destroy();
+    states.Stop();
     hidden = false;
     scare_radius = kScareRadius;
     scare_timer = 0.0f;

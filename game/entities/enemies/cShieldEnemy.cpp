@@ -13,7 +13,7 @@ const std::string kChaseSound(Content::kShieldChaseSound);
 }  // namespace
 
 void cShieldEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     cSpecialEnemy::Reset();
 }
 

@@ -13,7 +13,7 @@ const std::string kWalkAnimation(Content::kMagicianWalk);
 }  // namespace
 
 void cTeleportEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     hidden = was_hit = false;
     puff_timer = 0.0f;
     puff_interval = kPuffInterval;

@@ -43,7 +43,7 @@ bool SpheresMeet(const Engine::Vector3& a, float ra, const Engine::Vector3& b, f
 }  // namespace
 
 void cWeaponEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     boss = nullptr;
     side = 0;
     guarded = true;

@@ -17,7 +17,7 @@ const std::string kCloseAnimation(Content::kWitchRelease);
 }  // namespace
 
 void cWitchEnemy::Reset() {
-    states.Destroy();
+    states.Stop();
     guard = true;
     grab_timer = regen = 0.0f;
     stats_speed = regen_rate = damage_rate = death_tolerance = distance_modifier = 0.0f;

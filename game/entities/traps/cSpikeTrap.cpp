@@ -9,7 +9,7 @@
 namespace Game {
 
 void cSpikeTrap::Reset() {
-    states.Destroy();
+    states.Stop();
     down_time = up_time = phase_timer = 0.0f;
     raised = false;
     cStaticSpike::Reset();

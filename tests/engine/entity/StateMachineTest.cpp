@@ -147,6 +147,28 @@ TEST(StateMachineTest, StartWhileAnotherStateIsCurrentSkipsItsExit) {
     EXPECT_EQ(owner.machine->GetCurrent(), owner.c);
 }
 
+TEST(StateMachineTest, StopExitsTheCurrentStateOnceAndKeepsTheTableForTheNextStart) {
+    cOwner owner;
+    owner.machine->Start(owner.a);
+    owner.log.clear();
+
+    owner.machine->Stop();
+    owner.machine->Stop();
+    owner.machine->Update(0.016f);
+    EXPECT_EQ(owner.log, Journal({"A.exit", "A.post"})) << "exited once; a stopped machine does nothing";
+    EXPECT_EQ(owner.machine->GetCurrent(), nullptr);
+    EXPECT_EQ(owner.machine->StateCount(), 3u);
+
+    owner.log.clear();
+    owner.first = true;
+    owner.machine->Start(owner.a);
+    owner.machine->Update(0.016f);
+    EXPECT_EQ(owner.machine->GetCurrent(), owner.b) << "the triggers still lead where they did";
+    owner.log.clear();
+    owner.machine.reset();
+    EXPECT_EQ(owner.log, Journal({"B.exit", "B.post"}));
+}
+
 TEST(StateMachineTest, StateWithoutTriggersStaysCurrentAndUpdatesEveryStep) {
     cOwner owner;
     owner.machine->Start(owner.c);

@@ -44,6 +44,23 @@ const OverlapCase kOverlapCases[] = {
     {"overlapping on x and y, apart on z", Box({0.5f, 0.5f, -2}, {1.5f, 1.5f, -1}), false},
 };
 
+TEST(CollisionAABBTest, ADeletedBoxIsKeptForTheNextNewOneWhichIsAFreshUnitCube) {
+    Engine::cCollisionAABB* used = new Engine::cCollisionAABB();
+    used->min = Vector3(-4.0f, -4.0f, -4.0f);
+    used->offset = Vector3(1.0f, 2.0f, 3.0f);
+    const std::size_t kept_before = Engine::cCollisionAABB::FreeCount();
+    Engine::iCollisionCmp* shape = used;
+    delete shape;  // through the interface, as a physics object deletes its shape
+    EXPECT_EQ(Engine::cCollisionAABB::FreeCount(), kept_before + 1);
+
+    Engine::cCollisionAABB* fresh = new Engine::cCollisionAABB();
+    EXPECT_EQ(Engine::cCollisionAABB::FreeCount(), kept_before);
+    EXPECT_EQ(fresh, used) << "the kept memory";
+    EXPECT_EQ(fresh->min, Vector3(-0.5f, -0.5f, -0.5f));
+    EXPECT_EQ(fresh->offset, Vector3());
+    delete fresh;
+}
+
 TEST(BoxesOverlapTest, ClosedBoxesInBothOrders) {
     for (const OverlapCase& c : kOverlapCases) {
         EXPECT_EQ(Engine::BoxesOverlap(kUnit, c.other), c.overlap) << c.label;

@@ -269,13 +269,13 @@ TEST_F(CollisionGroupTest, ClearTakesEachMemberOutOfTheWorldOnceAndEmptiesTheCel
     Manager().ConfigureGrids();
     const auto& grid = dynamic_cast<const Engine::cCollisionGroupGrid&>(*wall);
     ASSERT_EQ(grid.GetCell(102).size(), 3u) << "w1 twice, then w2";
-    const std::size_t free_before = World().GetPool().Free().size();
+    const std::size_t free_before = World().GetPool().Free().Size();
 
     wall->Clear();
     EXPECT_EQ(wall->GetCount(), 0);
     ASSERT_EQ(grid.GetCellCount(), 10000);
     for (std::int32_t cell = 0; cell < grid.GetCellCount(); ++cell) ASSERT_TRUE(grid.GetCell(cell).empty());
-    EXPECT_EQ(World().GetPool().Free().size(), free_before) << "the members stay their owners'";
+    EXPECT_EQ(World().GetPool().Free().Size(), free_before) << "the members stay their owners'";
     EXPECT_NE(first->GetShape(), nullptr);
     EXPECT_NE(second->GetShape(), nullptr);
     EXPECT_TRUE(World().GetObjects().empty());

@@ -121,14 +121,14 @@ TEST_F(EntityPhysicsTest, AResetEntityHandsItsObjectBackAndForgetsIt) {
     kid.Setup("Kid", "Kid", {0, 0, 0});
     candy.Setup("Item", "Candy", {0, 0, 0});
     iPhysicsCmp* object = candy.physics;
-    const std::size_t free_before = World().GetPool().Free().size();
+    const std::size_t free_before = World().GetPool().Free().Size();
     candy.Reset();
     EXPECT_EQ(candy.physics, nullptr);
-    EXPECT_EQ(World().GetPool().Free().size(), free_before + 1);
-    EXPECT_EQ(World().GetPool().Free().back(), object);
+    EXPECT_EQ(World().GetPool().Free().Size(), free_before + 1);
+    EXPECT_EQ(World().GetPool().Free().Back(), object);
     candy.Reset();
     candy.SetActive(false);
-    EXPECT_EQ(World().GetPool().Free().size(), free_before + 1) << "nothing handed back twice";
+    EXPECT_EQ(World().GetPool().Free().Size(), free_before + 1) << "nothing handed back twice";
     Frame();
     EXPECT_EQ(candy.kid_contacts, 0);
     EXPECT_EQ(Manager().FindGroup("Item")->GetCount(), 0);
@@ -171,12 +171,12 @@ TEST_F(EntityPhysicsTest, RecycledEntitiesNeverReachAnotherEntitysObject) {
             EXPECT_FALSE(prop->physics->IsRemoved());
         }
         EXPECT_EQ(World().GetObjects().size(), live.size());
-        for (const auto* free_object : objects.Free()) EXPECT_EQ(owned.count(free_object), 0u);
+        for (std::size_t i = 0; i < objects.Free().Size(); ++i) EXPECT_EQ(owned.count(objects.Free()[i]), 0u);
 
         Manager().Clear();
         props.ReleaseAll();
         newcomers.ReleaseAll();
-        EXPECT_EQ(objects.Free().size(), objects.All().size()) << "every object back after run " << run;
+        EXPECT_EQ(objects.Free().Size(), objects.All().size()) << "every object back after run " << run;
         EXPECT_EQ(objects.ChunkCount(), 2u) << "the pool does not grow from run to run";
     }
 }

@@ -99,20 +99,20 @@ TEST_F(PhysicsWorldTest, MarkedObjectsLeaveAtTheNextStepWithoutMoving) {
 TEST_F(PhysicsWorldTest, ObjectsTakenOutByAStepStayTheirOwnersUntilHandedBack) {
     iPhysicsCmp* first = Make("Thing", "first", {0, 0, 0});
     iPhysicsCmp* second = Make("Thing", "second", {0, 0, 0});
-    const std::size_t free_before = World().GetPool().Free().size();
+    const std::size_t free_before = World().GetPool().Free().Size();
     first->MarkRemoved();
     second->MarkRemoved();
     World().Step(1);
-    EXPECT_EQ(World().GetPool().Free().size(), free_before) << "a step never hands an object to a new owner";
+    EXPECT_EQ(World().GetPool().Free().Size(), free_before) << "a step never hands an object to a new owner";
     EXPECT_EQ(Manager().FindGroup("Thing")->GetCount(), 0);
     EXPECT_NE(first->GetShape(), nullptr) << "still intact for its owner";
 
     World().ReleaseObject(second);
     World().ReleaseObject(first);
     const auto& free = World().GetPool().Free();
-    ASSERT_EQ(free.size(), free_before + 2);
-    EXPECT_EQ(free[free.size() - 2], second);
-    EXPECT_EQ(free.back(), first);
+    ASSERT_EQ(free.Size(), free_before + 2);
+    EXPECT_EQ(free[free.Size() - 2], second);
+    EXPECT_EQ(free.Back(), first);
 }
 
 TEST_F(PhysicsWorldTest, CreateObjectInitialisesTheObjectAndJoinsItsGroup) {
@@ -146,18 +146,18 @@ TEST_F(PhysicsWorldTest, ThePoolHandsOutInBlockOrderAndGrowsByBlocksOf64) {
     const Engine::cPhysicsObjectPool& pool = World().GetPool();
     EXPECT_EQ(pool.ChunkCount(), 1u);
     EXPECT_EQ(pool.All().size(), 64u);
-    EXPECT_EQ(pool.Free().size(), 64u);
+    EXPECT_EQ(pool.Free().Size(), 64u);
     std::vector<Vector3> positions(65);
     for (int i = 0; i < 64; ++i) {
         iPhysicsCmp* object = World().CreateObject("Thing", nullptr, "t", &positions[static_cast<std::size_t>(i)]);
         EXPECT_EQ(object, pool.All()[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(pool.ChunkCount(), 1u);
-    EXPECT_TRUE(pool.Free().empty());
+    EXPECT_TRUE(pool.Free().Empty());
     World().CreateObject("Thing", nullptr, "t", &positions[64]);
     EXPECT_EQ(pool.ChunkCount(), 2u);
     EXPECT_EQ(pool.All().size(), 128u);
-    EXPECT_EQ(pool.Free().size(), 63u);
+    EXPECT_EQ(pool.Free().Size(), 63u);
 }
 
 TEST_F(PhysicsWorldTest, AReleasedObjectComesBackFreshAndIsNeverQueuedTwice) {
@@ -172,9 +172,11 @@ TEST_F(PhysicsWorldTest, AReleasedObjectComesBackFreshAndIsNeverQueuedTwice) {
     World().ReleaseObject(object);
     EXPECT_EQ(Manager().FindGroup("Thing")->GetCount(), 0);
     const auto& free = World().GetPool().Free();
-    EXPECT_EQ(std::count(free.begin(), free.end(), object), 1);
+    int copies = 0;
+    for (std::size_t i = 0; i < free.Size(); ++i) copies += free[i] == object ? 1 : 0;
+    EXPECT_EQ(copies, 1);
 
-    for (std::size_t i = free.size(); i > 1; --i) World().CreateObject("Filler", nullptr, "filler", &position);
+    for (std::size_t i = free.Size(); i > 1; --i) World().CreateObject("Filler", nullptr, "filler", &position);
     iPhysicsCmp* reused = World().CreateObject("Fresh", nullptr, "new", &position);
     ASSERT_EQ(reused, object);
     EXPECT_FALSE(reused->IsRemoved());
@@ -188,12 +190,12 @@ TEST_F(PhysicsWorldTest, AReleasedObjectComesBackFreshAndIsNeverQueuedTwice) {
 TEST_F(PhysicsWorldTest, ClearObjectsEmptiesTheWorldAndGroupsWithoutHandingBack) {
     Make("A", "a", {0, 0, 0});
     Make("B", "b", {0, 0, 0});
-    const std::size_t free_before = World().GetPool().Free().size();
+    const std::size_t free_before = World().GetPool().Free().Size();
     World().ClearObjects();
     EXPECT_TRUE(World().GetObjects().empty());
     EXPECT_EQ(Manager().FindGroup("A")->GetCount(), 0);
     EXPECT_EQ(Manager().FindGroup("B")->GetCount(), 0);
-    EXPECT_EQ(World().GetPool().Free().size(), free_before);
+    EXPECT_EQ(World().GetPool().Free().Size(), free_before);
 }
 
 TEST_F(PhysicsWorldTest, ResetSetsGravityAndStartsEmpty) {

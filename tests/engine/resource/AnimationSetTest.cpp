@@ -148,6 +148,19 @@ TEST_F(AnimationSetTest, AMeshWithOneAnimationLendsNoTable) {
     EXPECT_FALSE(set->Play("spin"));
 }
 
+TEST_F(AnimationSetTest, AnAttachedSetPlaysFromItsMeshsTableAndCopiesItOnlyToAddOneOfItsOwn) {
+    cMesh* mesh = RunAndJump();
+    cModelAnimationSet* set = Attached(mesh);
+    EXPECT_EQ(&set->Animations(), &mesh->Animations()) << "lent, not copied";
+    set->AddAnimation("pose", 3, 3);
+    EXPECT_EQ(set->Animations().size(), 3u);
+    EXPECT_EQ(mesh->Animations().count("pose"), 0u) << "the mesh's table is not the set's to change";
+    EXPECT_TRUE(set->Play("run")) << "the mesh's animations came along";
+    set->DetachModel();
+    EXPECT_TRUE(set->Animations().empty());
+    EXPECT_EQ(mesh->Animations().size(), 2u);
+}
+
 TEST_F(AnimationSetTest, AnEmptyRangeIsNeverAdvanced) {
     cModelAnimationSet* set = Attached(RunAndJump());
     set->Update(1.0f);  // nothing played: first == last == 0

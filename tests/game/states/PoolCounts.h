@@ -55,7 +55,7 @@ inline PoolCounts CountPools() {
     }
     const Engine::cPhysicsWorld& world = Engine::cPhysicsWorld::Instance();
     counts.physics = world.GetObjects().size();
-    counts.physics_free = world.GetPool().All().size() - world.GetPool().Free().size();
+    counts.physics_free = world.GetPool().All().size() - world.GetPool().Free().Size();
     counts.models = Engine::GetModelPool()->InUse();
     counts.particles = Engine::cParticleManager::Instance().Systems().size();
     counts.gui = Engine::cGUIManager::Instance().Elements().size();
