@@ -60,6 +60,8 @@ void ToggleVSync(const std::string& button) {
 
 void ChooseMusicVolume(float volume) { cUserSettings::Instance().RememberMusicVolume(volume); }
 
+void ChooseEffectsVolume(float volume) { cUserSettings::Instance().RememberEffectsVolume(volume); }
+
 namespace {
 
 GraphicsChoice GraphicsInEffect() { return cUserSettings::Instance().Options().graphics.value_or(GraphicsChoice{}); }

@@ -38,6 +38,8 @@ void ShowVSyncState(const std::string& button);
 void ToggleVSync(const std::string& button);
 // The player let go of the music volume slider at this volume.
 void ChooseMusicVolume(float volume);
+// The player let go of the effects volume slider at this volume.
+void ChooseEffectsVolume(float volume);
 // Gives the two buttons the captions of the graphics in effect ("Quality: high", "Scale: 100%").
 void ShowGraphicsChoice(const std::string& quality_button, const std::string& scale_button);
 // The next lower quality (after low, high again), in effect at once.

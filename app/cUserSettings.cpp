@@ -55,6 +55,13 @@ std::optional<unsigned> SideAttribute(const tinyxml2::XMLElement& element, const
     return std::nullopt;
 }
 
+// Four digits are finer than any slider; more would write 0.3 as 0.30000001.
+std::string VolumeText(float volume) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.4g", static_cast<double>(volume));
+    return text;
+}
+
 std::optional<float> VolumeAttribute(const tinyxml2::XMLElement& element, const char* name, const std::string& file) {
     const char* text = element.Attribute(name);
     if (text == nullptr) return std::nullopt;
@@ -153,6 +160,7 @@ void cUserSettings::ReadPlayerFile() {
     choices.fullscreen = BoolAttribute(*settings, "fullscreen", player_path);
     choices.muted = BoolAttribute(*settings, "Mute", player_path);
     choices.music_volume = VolumeAttribute(*settings, "MusicVolume", player_path);
+    choices.effects_volume = VolumeAttribute(*settings, "EffectsVolume", player_path);
     ReadGraphics(*settings);
     if (const std::optional<int> percent = StepAttribute(*settings, kDamageTaken, player_path,
                                                          cGameData::kDamageTakenSteps, "100, 75 or 50 per cent")) {
@@ -195,12 +203,15 @@ void cUserSettings::ApplySound() {
     Engine::iSoundManager* sound = Engine::GetSoundManager();
     if (sound == nullptr) return;
     if (choices.muted) sound->SetMute(*choices.muted);
-    if (choices.music_volume) sound->SetVolume(*choices.music_volume);
+    if (choices.music_volume) sound->SetGroupVolume(Engine::eSoundGroup::Music, *choices.music_volume);
+    if (choices.effects_volume) sound->SetGroupVolume(Engine::eSoundGroup::Effects, *choices.effects_volume);
     options.muted = sound->IsMuted();
-    options.music_volume = sound->GetVolume();
-    if (choices.muted || choices.music_volume) {
+    options.music_volume = sound->GetGroupVolume(Engine::eSoundGroup::Music);
+    options.effects_volume = sound->GetGroupVolume(Engine::eSoundGroup::Effects);
+    if (choices.muted || choices.music_volume || choices.effects_volume) {
         Engine::LogEngine(std::string("Sound as the player left it: ") + (options.muted ? "muted" : "on") +
-                          ", volume " + std::to_string(options.music_volume));
+                          ", music volume " + std::to_string(options.music_volume) + ", effects volume " +
+                          std::to_string(options.effects_volume));
     }
 }
 
@@ -231,6 +242,11 @@ void cUserSettings::RememberMute(bool muted) {
 
 void cUserSettings::RememberMusicVolume(float volume) {
     options.music_volume = volume;
+    Save();
+}
+
+void cUserSettings::RememberEffectsVolume(float volume) {
+    options.effects_volume = volume;
     Save();
 }
 
@@ -287,10 +303,8 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
     settings.SetAttribute("fullscreen", options.fullscreen);
     settings.SetAttribute("VSync", options.vsync);
     settings.SetAttribute("Mute", options.muted);
-    // Four digits are finer than any slider; more would write 0.3 as 0.30000001.
-    char volume[16];
-    std::snprintf(volume, sizeof volume, "%.4g", static_cast<double>(options.music_volume));
-    settings.SetAttribute("MusicVolume", volume);
+    settings.SetAttribute("MusicVolume", VolumeText(options.music_volume).c_str());
+    settings.SetAttribute("EffectsVolume", VolumeText(options.effects_volume).c_str());
     if (options.graphics) {
         settings.SetAttribute("GraphicsQuality", QualityName(options.graphics->quality));
         settings.SetAttribute("RenderScale", options.graphics->render_scale);

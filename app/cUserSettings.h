@@ -3,7 +3,7 @@
 //
 // The shipped settings.xml holds the game's defaults and is never written.
 // What the player changes in the options panels (the window size, full
-// screen, sound on or off, the music volume, vsync, the graphics quality and
+// screen, sound on or off, the music and effects volumes, vsync, the graphics quality and
 // render scale, the controls of cControls, the damage assist, the pad
 // pointer's speed) is saved at once, and
 // atomically, to $XDG_CONFIG_HOME/brambleby/settings.xml
@@ -13,7 +13,7 @@
 // "Settings" inside any root:
 //
 //   <Config><Settings width="1280" height="720" fullscreen="false" VSync="true"
-//                     Mute="false" MusicVolume="0.8" GraphicsQuality="high"
+//                     Mute="false" MusicVolume="0.8" EffectsVolume="1" GraphicsQuality="high"
 //                     RenderScale="100" DamageTaken="100" PointerSpeed="100"><Controls .../></Settings></Config>
 //
 // The graphics have no shipped value: until the player's file holds them,
@@ -50,6 +50,7 @@ struct PlayerOptions {
     bool vsync = true;
     bool muted = false;
     float music_volume = 1.0f;
+    float effects_volume = 1.0f;
     bool pause_on_focus_loss = true;
     bool mute_on_focus_loss = false;
     std::optional<GraphicsChoice> graphics;  // nothing until chosen or measured
@@ -69,7 +70,7 @@ public:
     // the player's file gave the size.
     bool ReadWindowOver(unsigned& width, unsigned& height, bool& fullscreen) const;
     // Start-up's last word on the sound, after the developer settings: the
-    // player's mute and volume where the file holds them. Then remembers the
+    // player's mute and volumes where the file holds them. Then remembers the
     // sound as it is.
     void ApplySound();
 
@@ -82,6 +83,7 @@ public:
     void RememberFullscreen(bool on);
     void RememberMute(bool muted);
     void RememberMusicVolume(float volume);
+    void RememberEffectsVolume(float volume);
     void RememberVSync(bool on);
     void RememberGraphics(const GraphicsChoice& choice);
     // The bindings and switches of cControls as they are now.
@@ -108,6 +110,7 @@ private:
         std::optional<bool> fullscreen;
         std::optional<bool> muted;
         std::optional<float> music_volume;
+        std::optional<float> effects_volume;
     };
 
     void ReadGraphics(const tinyxml2::XMLElement& settings);

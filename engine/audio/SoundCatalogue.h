@@ -2,7 +2,8 @@
 // The sound catalogue file (SoundData.xml): which sounds the game has.
 //
 //     <Sounds>
-//       <Sound2D name="ButtonPress" filename="click.ogg" path="./GameData/Sounds/"/>
+//       <Sound2D name="BGSound" filename="theme.ogg" path="./GameData/Sounds/" group="music"/>
+//       <Sound2D name="ButtonPress" filename="click.wav" path="./GameData/Sounds/"/>
 //       <Sound3D name="FairySprinkle" filename="sprinkle.wav" path="./GameData/Sounds/" distanceModel="linear"/>
 //     </Sounds>
 //
@@ -11,7 +12,9 @@
 // "Sound3D" child, so a 3D entry never replaces a 2D one of the same name.
 // Missing attributes read "noname", "nofilename" and "nopath"; the file is
 // path + filename with no separator added. "distanceModel" exactly "linear"
-// selects linear roll-off, anything else logarithmic. Other elements and
+// selects linear roll-off, anything else logarithmic. "group" "music" puts
+// the sound under the music's volume; without it the sound is an effect, and
+// any other value is logged and read as an effect. Other elements and
 // attributes are ignored.
 
 #include <string>

@@ -30,6 +30,9 @@ void cOpenALSoundManager::Init() {
     }
     device.Set3DSettings(kDopplerScale, kDefaultDistanceFactor);
     ApplyMasterGain();
+    for (eSoundGroup group : {eSoundGroup::Effects, eSoundGroup::Music}) {
+        pool->SetGroupVolume(group, group_volumes[GroupIndex(group)]);
+    }
 }
 
 void cOpenALSoundManager::SetDistanceFactor(float factor) {
@@ -162,6 +165,19 @@ float cOpenALSoundManager::GetVolume() const {
 
 void cOpenALSoundManager::SetListener(const cEntity* entity) {
     listener = entity;
+}
+
+void cOpenALSoundManager::SetGroup(const std::string& name, eSoundGroup group) {
+    if (SoundRecord* record = GetSound(name)) record->sound.group = group;
+}
+
+void cOpenALSoundManager::SetGroupVolume(eSoundGroup group, float volume_) {
+    group_volumes[GroupIndex(group)] = volume_;
+    if (pool) pool->SetGroupVolume(group, volume_);
+}
+
+float cOpenALSoundManager::GetGroupVolume(eSoundGroup group) const {
+    return group_volumes[GroupIndex(group)];
 }
 
 cOpenALSoundManager::~cOpenALSoundManager() {

@@ -5,9 +5,11 @@
 // Each catalogued sound is a stream: loading only checks its file, and every
 // start reads the file afresh on a voice of the pool, whose own thread keeps
 // the queues filled (see cVoicePool). The master volume and mute are the
-// listener's gain. Without an output device (Init failed, or was never
+// listener's gain; the music's and the effects' volumes are kept here and
+// handed to the pool, which multiplies them into its sources' gains. Without an output device (Init failed, or was never
 // called) the catalogue still loads and answers, and every start is silent.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ namespace Engine {
 
 class cOpenALSoundManager : public iSoundManager {
 public:
-    // Enabled, unmuted, at volume 1, with no catalogue, output or listener.
+    // Enabled, unmuted, at volume 1 (both groups too), with no catalogue, output or listener.
     cOpenALSoundManager() = default;
     cOpenALSoundManager(const cOpenALSoundManager&) = delete;
     cOpenALSoundManager& operator=(const cOpenALSoundManager&) = delete;
@@ -51,6 +53,9 @@ public:
     void SetEnabled(bool enabled) override;
     float GetVolume() const override;
     void SetListener(const cEntity* entity) override;
+    void SetGroup(const std::string& name, eSoundGroup group) override;
+    void SetGroupVolume(eSoundGroup group, float volume) override;
+    float GetGroupVolume(eSoundGroup group) const override;
     ~cOpenALSoundManager() override;
 
 private:
@@ -68,6 +73,7 @@ private:
     const cEntity* listener = nullptr;
     float volume = 1.0f;
     bool muted = false;
+    std::array<float, kSoundGroupCount> group_volumes{1.0f, 1.0f};
 };
 
 }  // namespace Engine

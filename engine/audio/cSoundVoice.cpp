@@ -27,10 +27,12 @@ void cSoundVoice::Destroy() {
 }
 
 void cSoundVoice::Begin(std::shared_ptr<cStreamJob> start_job, const cStreamedSound& sound, float volume,
-                        const Vector3& position, uint64_t start_order) {
+                        float start_group_volume, const Vector3& position, uint64_t start_order) {
     job = std::move(start_job);
     order = start_order;
-    SetVolume(volume);
+    group = sound.group;
+    start_volume = ClampGain(volume);
+    SetGroupVolume(start_group_volume);
     Place(sound, position);
 }
 
@@ -62,7 +64,17 @@ void cSoundVoice::Release() {
 }
 
 void cSoundVoice::SetVolume(float volume) {
-    alSourcef(source, AL_GAIN, ClampGain(volume));
+    start_volume = ClampGain(volume);
+    ApplyGain();
+}
+
+void cSoundVoice::SetGroupVolume(float volume) {
+    group_volume = ClampGain(volume);
+    ApplyGain();
+}
+
+void cSoundVoice::ApplyGain() {
+    alSourcef(source, AL_GAIN, start_volume * group_volume);
 }
 
 void cSoundVoice::ReclaimProcessed() {

@@ -7,7 +7,8 @@
 // 2D starts play relative to the listener at its own position with no
 // fading; 3D starts are mono sources placed in the world (z negated, since the
 // game's coordinates are left-handed and OpenAL's right-handed) with their own
-// distance model. Every call is made with the voice pool's lock held.
+// distance model. The source's gain is the start's own volume times its
+// group's volume, each clamped. Every call is made with the voice pool's lock held.
 
 #include <AL/al.h>  // ALuint source and buffer names
 
@@ -18,6 +19,7 @@
 
 #include "engine/audio/cStreamJob.h"
 #include "engine/audio/cStreamedSound.h"
+#include "engine/audio/eSoundGroup.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -32,13 +34,15 @@ public:
     // Deletes the source and its buffers.
     void Destroy();
 
-    // Takes a start: its job, volume and placement. The voice must be free.
-    void Begin(std::shared_ptr<cStreamJob> start_job, const cStreamedSound& sound, float volume,
+    // Takes a start: its job, volume, its group's volume and placement. The voice must be free.
+    void Begin(std::shared_ptr<cStreamJob> start_job, const cStreamedSound& sound, float volume, float group_volume,
                const Vector3& position, uint64_t order);
     // Ends the current start and frees the voice for another.
     void Release();
-    // Sets the source's gain, clamped to 0..1.
+    // Sets the start's own volume, clamped to 0..1.
     void SetVolume(float volume);
+    // Sets the volume of the start's group, clamped to 0..1.
+    void SetGroupVolume(float volume);
 
     // Takes back the buffers the source has finished playing.
     void ReclaimProcessed();
@@ -57,11 +61,14 @@ public:
     int Queued() const { return kBufferCount - FreeBuffers(); }
     // Raised by every release.
     uint32_t Generation() const { return generation; }
+    // The group of the current start's sound.
+    eSoundGroup Group() const { return group; }
     // When the current start began, counted over the pool; older starts are taken over first.
     uint64_t Order() const { return order; }
 
 private:
     void Place(const cStreamedSound& sound, const Vector3& position);
+    void ApplyGain();
 
     ALuint source = 0;
     std::array<ALuint, kBufferCount> buffers{};
@@ -69,6 +76,10 @@ private:
     uint32_t generation = 0;
     uint64_t order = 0;
     std::shared_ptr<cStreamJob> job;
+    eSoundGroup group = eSoundGroup::Effects;
+    // The source's gain is their product.
+    float start_volume = 1.0f;
+    float group_volume = 1.0f;
 };
 
 }  // namespace Engine

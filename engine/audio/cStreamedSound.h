@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/eSoundGroup.h"
+
 namespace Engine {
 
 // Roll-off models of 3D sounds: gain = minimum / distance, clamped.
@@ -33,6 +35,7 @@ public:
     std::string path;             // the file streamed, separators normalised
     bool positional = false;      // a 3D sound
     int32_t rolloff = kRolloffLogarithmic;
+    eSoundGroup group = eSoundGroup::Effects;  // whose volume its starts follow
     float min_distance = 1.0f;    // full volume up to here
     float max_distance = 10000.0f;  // no further fading past here
     int channels = 0;             // as found when loaded

@@ -49,7 +49,7 @@ cSoundChannel cVoicePool::Start(const cStreamedSound& sound, bool loop, float vo
         const size_t index = PickVoice();
         cSoundVoice& voice = voices[index];
         if (voice.Busy()) voice.Release();
-        voice.Begin(std::move(job), sound, volume, position, ++starts);
+        voice.Begin(std::move(job), sound, volume, group_volumes[GroupIndex(sound.group)], position, ++starts);
         channel = cSoundChannel(this, static_cast<int32_t>(index), voice.Generation());
         start_pending = true;
     }
@@ -85,6 +85,14 @@ bool cVoicePool::IsPlaying(int32_t voice, uint32_t generation) const {
 void cVoicePool::SetVolume(int32_t voice, uint32_t generation, float volume) {
     std::lock_guard<std::mutex> lock(mutex);
     if (cSoundVoice* current = Current(voice, generation)) current->SetVolume(volume);
+}
+
+void cVoicePool::SetGroupVolume(eSoundGroup group, float volume) {
+    std::lock_guard<std::mutex> lock(mutex);
+    group_volumes[GroupIndex(group)] = volume;
+    for (cSoundVoice& voice : voices) {
+        if (voice.Busy() && voice.Group() == group) voice.SetGroupVolume(volume);
+    }
 }
 
 void cVoicePool::Stop(int32_t voice, uint32_t generation) {

@@ -14,6 +14,7 @@
 // Failures met by the thread (a file that vanished or stopped decoding) are
 // kept as log lines for the main thread to write, since only it logs.
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/audio/cSoundChannel.h"
 #include "engine/audio/cSoundVoice.h"
 #include "engine/audio/cStreamedSound.h"
+#include "engine/audio/eSoundGroup.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -49,6 +51,8 @@ public:
     bool IsPlaying(int32_t voice, uint32_t generation) const;
     // Sets that start's volume; nothing when it has ended.
     void SetVolume(int32_t voice, uint32_t generation, float volume);
+    // Sets a group's volume for later starts and for the group's starts playing now.
+    void SetGroupVolume(eSoundGroup group, float volume);
     // Stops that start; nothing when it has ended.
     void Stop(int32_t voice, uint32_t generation);
 
@@ -80,6 +84,7 @@ private:
     bool start_pending = false;
     uint64_t starts = 0;
     std::vector<std::string> failures;
+    std::array<float, kSoundGroupCount> group_volumes{1.0f, 1.0f};
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 // iSoundManager: the one service every sound of the game goes through.
 //
 // Game code plays, stops and queries sounds by their catalogue name and
-// controls the master output; it never holds a device object. The catalogue
+// controls the master output and the volumes of music and effects apart; it never holds a device object. The catalogue
 // is read once at game start; a name that is not in it makes every operation
 // that takes a name do nothing, and queries answer false or null.
 //
@@ -22,6 +22,7 @@
 #include <string>
 
 #include "engine/audio/SoundRecord.h"
+#include "engine/audio/eSoundGroup.h"
 #include "engine/core/Vector3.h"
 
 namespace Engine {
@@ -73,6 +74,15 @@ public:
     virtual float GetVolume() const = 0;
     // The entity whose position is the 3D listener's (not owned); null for none.
     virtual void SetListener(const cEntity* entity) = 0;
+    // Puts a catalogued sound in a volume group; every sound is an effect until
+    // told otherwise. Its later starts follow the group's volume.
+    virtual void SetGroup(const std::string& name, eSoundGroup group) = 0;
+    // Sets a group's volume (applied clamped to 0..1): it multiplies into the
+    // gain of every start of the group's sounds, those playing at once, under
+    // the master volume.
+    virtual void SetGroupVolume(eSoundGroup group, float volume) = 0;
+    // The last volume given to SetGroupVolume for the group; 1.0 before the first.
+    virtual float GetGroupVolume(eSoundGroup group) const = 0;
     // Releases every sound and then the output.
     virtual ~iSoundManager() = default;
 };

@@ -104,8 +104,11 @@ void cGameState_MainMenu::Enter() {
     panelOpen = false;
     LookUpElements();
     LockLevels();
-    slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8");
+    slider.Build("OptionsPanel_button_6", "OptionsPanel_button_7", "OptionsPanel_button_8", Engine::eSoundGroup::Music);
     slider.Update(1.0f);
+    effects_slider.Build("OptionsPanel_button_14", "OptionsPanel_button_15", "OptionsPanel_button_16",
+                         Engine::eSoundGroup::Effects);
+    effects_slider.Update(1.0f);
     controls.Build([this] { SwapPanels(controlsPanel, optionsPanel); });
     ShowDamageTaken(kDamageButton);
     hints.Build({kChooseHint, kBackHint});
@@ -339,6 +342,7 @@ void cGameState_MainMenu::Update(float dt) {
     CrossFade(dt);
     Glow(dt);
     slider.Update(1.0f);
+    effects_slider.Update(1.0f);
     controls.Update();
     hints.Update();
     if (Engine::cEngineSettings::Instance().developer_mode) DeveloperKeys();
@@ -445,6 +449,7 @@ void cGameState_MainMenu::Exit() {
     cGUIManager& gui = cGUIManager::Instance();
     gui.HideCursor();
     slider.Forget();
+    effects_slider.Forget();
     hints.Forget();
     curtains.Start(nullptr, nullptr);
     mainGroup.clear();

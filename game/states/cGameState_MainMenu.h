@@ -14,7 +14,7 @@
 // place. Hovering a level shows its preview and the badge of its stored rank.
 // Choosing a level closes the curtains, shows the loading picture and starts
 // play on it. The options panel toggles sound and full screen, picks one of
-// three windowed resolutions and carries the volume slider, and its Controls
+// three windowed resolutions and carries the music and effects volume sliders, and its Controls
 // button gives way to the controls panel (cControlsPanel), whose Back comes
 // back to the options; the achievements panel shows each achievement's
 // picture locked or unlocked. The arrow keys and Enter steer the menu as the
@@ -124,6 +124,7 @@ private:
     cBackdropScene backdrop;
     cCurtains curtains;
     cVolumeSlider slider;
+    cVolumeSlider effects_slider;
     cControlsPanel controls;
     cInputHints hints;
     float panelBlend = 0.0f;

@@ -29,6 +29,9 @@ constexpr const char* kFullscreenButton = "OptionsPanel_button_2";
 constexpr const char* kSliderLeft = "OptionsPanel_button_7";
 constexpr const char* kSliderRight = "OptionsPanel_button_8";
 constexpr const char* kKnob = "OptionsPanel_button_9";
+constexpr const char* kEffectsSliderLeft = "OptionsPanel_button_15";
+constexpr const char* kEffectsSliderRight = "OptionsPanel_button_16";
+constexpr const char* kEffectsKnob = "OptionsPanel_button_17";
 constexpr const char* kVSyncButton = "OptionsPanel_button_10";
 constexpr const char* kQualityButton = "OptionsPanel_button_11";
 constexpr const char* kScaleButton = "OptionsPanel_button_12";
@@ -54,7 +57,8 @@ void cPlayMenu::Build() {
     const auto& elements = gui.Elements();
     const auto text = elements.find(std::string(kPausePanel) + kCompanionSuffix);
     pause_text = text != elements.end() ? text->second : nullptr;
-    slider.Build(kSliderLeft, kSliderRight, kKnob);
+    slider.Build(kSliderLeft, kSliderRight, kKnob, Engine::eSoundGroup::Music);
+    effects_slider.Build(kEffectsSliderLeft, kEffectsSliderRight, kEffectsKnob, Engine::eSoundGroup::Effects);
     mute_button = AsButton(Lookup(kMuteButton));
 
     Connect(PauseButtonName(0), &cPlayMenu::Resume);
@@ -94,6 +98,7 @@ void cPlayMenu::Forget() {
     pause_text = nullptr;
     black_screen = nullptr;
     slider.Forget();
+    effects_slider.Forget();
     controls.Forget();
     mute_button = nullptr;
     active = false;
@@ -130,7 +135,11 @@ void cPlayMenu::ShowPanel(const std::string& panel, bool shown) {
         return;
     }
     ShowElement(panel, shown);
-    ShowElement(panel + kCompanionSuffix, shown);
+    // Its texts: the top-level elements named after it and "Text", with any suffix.
+    const std::string prefix = panel + kCompanionSuffix;
+    for (const auto& [name, element] : elements) {
+        if (name.compare(0, prefix.size(), prefix) == 0) element->SetVisible(shown);
+    }
 }
 
 void cPlayMenu::HideSubPanels() {
@@ -178,7 +187,8 @@ void cPlayMenu::HideConfirmPanels() {
 void cPlayMenu::LowerMusic() {
     Engine::iSoundManager* sound = Engine::GetSoundManager();
     if (sound == nullptr || music_lowered) return;
-    sound->SetVolume(sound->GetVolume() * kPausedMusicShare);
+    const Engine::eSoundGroup music = Engine::eSoundGroup::Music;
+    sound->SetGroupVolume(music, sound->GetGroupVolume(music) * kPausedMusicShare);
     music_lowered = true;
 }
 
@@ -187,16 +197,17 @@ void cPlayMenu::LowerMusic() {
 void cPlayMenu::RestoreMusic() {
     Engine::iSoundManager* sound = Engine::GetSoundManager();
     if (sound == nullptr || !music_lowered) return;
-    const float raised = sound->GetVolume() / kPausedMusicShare;
-    sound->SetVolume(raised < 1.0f ? raised : 1.0f);
+    const float raised = sound->GetGroupVolume(Engine::eSoundGroup::Music) / kPausedMusicShare;
+    sound->SetGroupVolume(Engine::eSoundGroup::Music, raised < 1.0f ? raised : 1.0f);
     music_lowered = false;
 }
 
-// ---- The volume slider --------------------------------------------------------
+// ---- The volume sliders --------------------------------------------------------
 
-// While the menu is up the music plays at its lowered share.
+// While the menu is up the music plays at its lowered share; the effects are not lowered.
 void cPlayMenu::Update() {
     slider.Update(music_lowered ? kPausedMusicShare : 1.0f);
+    effects_slider.Update(1.0f);
     controls.Update();
 }
 

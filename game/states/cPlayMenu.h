@@ -4,10 +4,12 @@
 // restart, options, credits, how to play, quit); each of the last five swaps
 // the page for its own panel, whose back button brings the page again. The
 // options panel toggles the sound and full screen, picks one of three
-// windowed resolutions and carries the music volume slider, and its Controls
+// windowed resolutions and carries the music and effects volume sliders, and its Controls
 // button gives way to the controls panel (cControlsPanel), whose Back comes
 // back to the options; quitting and restarting ask for confirmation first.
-// The arrow keys and Enter steer the menu as the pad does.
+// The arrow keys and Enter steer the menu as the pad does. A panel's texts
+// that are not its children (top-level elements named after the panel and
+// "Text", with any suffix) show and hide with it.
 //
 // The menu also owns the black screen that the win and the confirmed quit or
 // restart fade in, and it lowers the music to a quarter while the menu is up.
@@ -105,8 +107,9 @@ public:
     bool active = false;
     // What the menu confirmed: kActionNone, kActionQuit or kActionRestart.
     std::int32_t action = kActionNone;
-    // The music volume slider of the options panel.
+    // The music and effects volume sliders of the options panel.
     cVolumeSlider slider;
+    cVolumeSlider effects_slider;
     cControlsPanel controls;
 
 private:

@@ -28,9 +28,11 @@ constexpr int kRightButton = 1;
 void cSplashScreen::Enter() {
     logo = CreateScreenPicture(std::string("splash ") + look.logo, look.texture, look.logo, kCentre, {1.0f, 1.0f},
                                kLogoLayer);
-    // The whole volume is the player's chosen one, remembered from the last run.
+    // The music and the effects sound at the player's chosen volumes, remembered from the last run.
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) {
-        sound->SetVolume(cUserSettings::Instance().Options().music_volume);
+        const PlayerOptions& options = cUserSettings::Instance().Options();
+        sound->SetGroupVolume(Engine::eSoundGroup::Music, options.music_volume);
+        sound->SetGroupVolume(Engine::eSoundGroup::Effects, options.effects_volume);
     }
     time = 0.0f;
     entryPending = true;

@@ -10,11 +10,13 @@
 
 namespace Game {
 
-void cVolumeSlider::Build(const std::string& left_end, const std::string& right_end, const std::string& knob_name) {
+void cVolumeSlider::Build(const std::string& left_end, const std::string& right_end, const std::string& knob_name,
+                          Engine::eSoundGroup volume_group) {
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     left_marker = gui.FindButton(left_end);
     right_marker = gui.FindButton(right_end);
     knob = gui.FindButton(knob_name);
+    group = volume_group;
     knob_held = false;
     dragged = false;
     gui.SetButtonHoverCallback(knob_name, [this](auto*) { knob_held = true; });
@@ -23,12 +25,12 @@ void cVolumeSlider::Build(const std::string& left_end, const std::string& right_
 
 // A pad's left or right on the focused knob: one step of the player's volume, remembered at once.
 void cVolumeSlider::Nudge(int step) {
-    Engine::iSoundManager* sound = Engine::GetSoundManager();
-    if (sound == nullptr) return;
-    const float players_volume = last_share > 0.0f ? sound->GetVolume() / last_share : sound->GetVolume();
+    if (Engine::GetSoundManager() == nullptr) return;
+    const float sounding = SoundingVolume();
+    const float players_volume = last_share > 0.0f ? sounding / last_share : sounding;
     const float volume = std::clamp(players_volume + static_cast<float>(step) * kPadStep, 0.0f, 1.0f);
-    sound->SetVolume(volume * last_share);
-    ChooseMusicVolume(volume);
+    SetSoundingVolume(volume * last_share);
+    Choose(volume);
 }
 
 void cVolumeSlider::Forget() {
@@ -43,7 +45,7 @@ void cVolumeSlider::Update(float share) {
     const float left = left_marker->posX;
     const float right = right_marker->posX;
     const bool button_down = Engine::cMouseState::Instance().IsButtonDown(0);
-    if (!button_down && knob_held && dragged) ChooseMusicVolume(dragged_volume);
+    if (!button_down && knob_held && dragged) Choose(dragged_volume);
     if (!button_down) {
         knob_held = false;
         dragged = false;
@@ -71,14 +73,30 @@ void cVolumeSlider::Drag(float left, float right, float share) {
     knob->SetPosition({x, knob->posY});
     dragged = true;
     dragged_volume = track.ValueAt(x);
-    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetVolume(dragged_volume * share);
+    SetSoundingVolume(dragged_volume * share);
 }
 
 void cVolumeSlider::PlaceKnob(float left, float right, float share) {
-    const Engine::iSoundManager* sound = Engine::GetSoundManager();
-    const float volume = sound != nullptr ? sound->GetVolume() : 1.0f;
+    const float volume = SoundingVolume();
     const float players_volume = share > 0.0f ? volume / share : volume;
     knob->SetPosition({Engine::UISliderTrack{left, right}.KnobAt(players_volume), knob->posY});
+}
+
+float cVolumeSlider::SoundingVolume() const {
+    const Engine::iSoundManager* sound = Engine::GetSoundManager();
+    return sound != nullptr ? sound->GetGroupVolume(group) : 1.0f;
+}
+
+void cVolumeSlider::SetSoundingVolume(float volume) const {
+    if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->SetGroupVolume(group, volume);
+}
+
+void cVolumeSlider::Choose(float volume) const {
+    if (group == Engine::eSoundGroup::Music) {
+        ChooseMusicVolume(volume);
+    } else {
+        ChooseEffectsVolume(volume);
+    }
 }
 
 }  // namespace Game

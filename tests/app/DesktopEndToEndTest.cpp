@@ -138,6 +138,29 @@ TEST_F(RememberedOptionsTest, OptionsChangedByClicksAreSavedAndInEffectAtTheNext
     EXPECT_NE(Log().find("Sound as the player left it: muted"), std::string::npos) << Log();
 }
 
+// The options' sliders (1280 x 720), each knob taken with the button held:
+// the effects knob dragged past the left end of its track, then the music
+// knob dragged to the middle of its own.
+constexpr const char* kVolumeDrags =
+    "40 move 203 380\n41 buttondown 0\n42 buttonup 0\n"
+    "90 buttondown 0\n91 move 927 499\n92 move 676 499\n93 move 650 499\n94 buttonup 0\n"
+    "97 buttondown 0\n98 move 604 499\n99 move 479 499\n100 buttonup 0\n";
+
+TEST_F(RememberedOptionsTest, TheMusicAndEffectsVolumesAreSavedApartAndInEffectAtTheNextStart) {
+    game.dir.Write("drags.txt", kVolumeDrags);
+    ASSERT_EQ(Run("--headless --state MainMenu --fixed-dt 0.033 --frames 110 --input drags.txt"), 0)
+        << game.Read("out.txt");
+    const std::string saved = PlayerSettings();
+    EXPECT_NE(saved.find("EffectsVolume=\"0\""), std::string::npos) << saved;
+    const std::size_t music = saved.find("MusicVolume=\"");
+    ASSERT_NE(music, std::string::npos) << saved;
+    EXPECT_NEAR(std::stof(saved.substr(music + 13)), 0.5f, 0.02f) << saved;
+
+    ASSERT_EQ(Run("--headless --state MainMenu --frames 5"), 0) << game.Read("out.txt");
+    EXPECT_NE(Log().find("Sound as the player left it: on, music volume 0.5"), std::string::npos) << Log();
+    EXPECT_NE(Log().find(", effects volume 0.000000"), std::string::npos) << Log();
+}
+
 TEST_F(RememberedOptionsTest, ABrokenSettingsFileOfThePlayersFallsBackToTheShippedOne) {
     game.dir.Write("config/brambleby/settings.xml", "<Config><Settings width=\"800\"");
     ASSERT_EQ(Run("--headless --state MainMenu --frames 5"), 0) << game.Read("out.txt");

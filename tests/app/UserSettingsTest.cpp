@@ -13,6 +13,7 @@
 
 #include "app/OptionActions.h"
 #include "engine/audio/SoundManagerAccess.h"
+#include "engine/audio/iSoundManager.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/core/cLog.h"
 #include "engine/core/cXmlFile.h"
@@ -61,6 +62,8 @@ protected:
         const char* value = settings ? settings->Attribute(name) : nullptr;
         return value ? value : "(none)";
     }
+    // The volume the sound manager gives the effects now.
+    static float EffectsVolume() { return Engine::GetSoundManager()->GetGroupVolume(Engine::eSoundGroup::Effects); }
 
     TestSupport::TempDir dir;
     TestSupport::ScopedWorkingDirectory cwd{dir.Path()};
@@ -96,7 +99,7 @@ TEST_F(UserSettingsTest, TheShippedFileWaitsForTheRetracePausesOnAFocusLossAndKe
 }
 
 TEST_F(UserSettingsTest, ThePlayersValuesWinWhereTheFileHoldsThem) {
-    WritePlayer(R"(<Config><Settings width="1024" height="768" fullscreen="true" VSync="false" Mute="true" MusicVolume="0.25"/></Config>)");
+    WritePlayer(R"(<Config><Settings width="1024" height="768" fullscreen="true" VSync="false" Mute="true" MusicVolume="0.25" EffectsVolume="0.6"/></Config>)");
     cUserSettings& settings = Load();
     unsigned width = 1280, height = 720;
     bool fullscreen = false;
@@ -110,6 +113,19 @@ TEST_F(UserSettingsTest, ThePlayersValuesWinWhereTheFileHoldsThem) {
     EXPECT_TRUE(muted);
     EXPECT_FLOAT_EQ(volume, 0.25f);
     EXPECT_FLOAT_EQ(settings.Options().music_volume, 0.25f);
+    EXPECT_FLOAT_EQ(EffectsVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(settings.Options().effects_volume, 0.6f);
+    EXPECT_FLOAT_EQ(Engine::GetSoundManager()->GetVolume(), 1.0f) << "the master volume is no player's choice";
+}
+
+TEST_F(UserSettingsTest, AFileWithoutTheEffectsVolumeLeavesTheEffectsAtFullVolume) {
+    WritePlayer(R"(<Config><Settings MusicVolume="0.5"/></Config>)");
+    cUserSettings& settings = Load();
+    settings.ApplySound();
+    EXPECT_FLOAT_EQ(volume, 0.5f);
+    EXPECT_FLOAT_EQ(EffectsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.Options().effects_volume, 1.0f);
+    EXPECT_EQ(ReadFile("Engine.log").find("Error"), std::string::npos) << ReadFile("Engine.log");
 }
 
 TEST_F(UserSettingsTest, ABrokenPlayersFileFallsBackToTheShippedSettingsWithALogLine) {
@@ -134,7 +150,7 @@ TEST_F(UserSettingsTest, ABrokenPlayersFileFallsBackToTheShippedSettingsWithALog
 }
 
 TEST_F(UserSettingsTest, ValuesThatMakeNoSenseAreLoggedAndLeftOut) {
-    WritePlayer(R"(<Config><Settings width="0" height="768" fullscreen="1" Mute="yes" MusicVolume="loud" VSync="false"/></Config>)");
+    WritePlayer(R"(<Config><Settings width="0" height="768" fullscreen="1" Mute="yes" MusicVolume="loud" EffectsVolume="2" VSync="false"/></Config>)");
     cUserSettings& settings = Load();
     unsigned width = 1280, height = 720;
     bool fullscreen = false;
@@ -145,8 +161,11 @@ TEST_F(UserSettingsTest, ValuesThatMakeNoSenseAreLoggedAndLeftOut) {
     settings.ApplySound();
     EXPECT_FALSE(muted);
     EXPECT_FLOAT_EQ(volume, 1.0f);
+    EXPECT_FLOAT_EQ(EffectsVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(settings.Options().effects_volume, 1.0f);
     const std::string log = ReadFile("Engine.log");
-    for (const char* attribute : {"width=\"0\"", "fullscreen=\"1\"", "Mute=\"yes\"", "MusicVolume=\"loud\""}) {
+    for (const char* attribute :
+         {"width=\"0\"", "fullscreen=\"1\"", "Mute=\"yes\"", "MusicVolume=\"loud\"", "EffectsVolume=\"2\""}) {
         EXPECT_NE(log.find(attribute), std::string::npos) << attribute << "\n" << log;
     }
 }
@@ -186,6 +205,10 @@ TEST_F(UserSettingsTest, EveryChangeIsSavedAtOnceIntoThePlayersFileAndNeverIntoT
     EXPECT_EQ(PlayerAttribute("Mute"), "true") << "the folder is made on the first save";
     EXPECT_EQ(PlayerAttribute("width"), "1280");
     settings.RememberMusicVolume(0.5f);
+    EXPECT_EQ(PlayerAttribute("MusicVolume"), "0.5");
+    EXPECT_EQ(PlayerAttribute("EffectsVolume"), "1");
+    settings.RememberEffectsVolume(0.4f);
+    EXPECT_EQ(PlayerAttribute("EffectsVolume"), "0.4");
     EXPECT_EQ(PlayerAttribute("MusicVolume"), "0.5");
     settings.RememberVSync(false);
     EXPECT_EQ(PlayerAttribute("VSync"), "false");

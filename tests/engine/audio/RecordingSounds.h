@@ -39,6 +39,9 @@ public:
     void SetEnabled(bool) override {}
     float GetVolume() const override { return 1.0f; }
     void SetListener(const Engine::cEntity*) override {}
+    void SetGroup(const std::string&, Engine::eSoundGroup) override {}
+    void SetGroupVolume(Engine::eSoundGroup, float) override {}
+    float GetGroupVolume(Engine::eSoundGroup) const override { return 1.0f; }
 
 private:
     std::vector<std::string>& events;

@@ -10,10 +10,12 @@
 #include "engine/audio/cOpenALSoundManager.h"
 #include "engine/core/cLog.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using Engine::eSoundGroup;
 using Engine::kRolloffLinear;
 using Engine::kRolloffLogarithmic;
 
@@ -23,6 +25,7 @@ struct Catalogued {
     const char* file_name;  // as the record keeps it
     bool positional;
     int32_t rolloff;
+    Engine::eSoundGroup group = Engine::eSoundGroup::Effects;
 };
 
 struct CatalogueCase {
@@ -65,6 +68,7 @@ TEST_P(SoundCatalogueTest, CataloguesTheEntriesAsTheFileSays) {
         EXPECT_EQ(record->file_name, e.file_name) << e.name;
         EXPECT_EQ(record->sound.positional, e.positional) << e.name;
         EXPECT_EQ(record->sound.rolloff, e.rolloff) << e.name;
+        EXPECT_EQ(record->sound.group, e.group) << e.name;
         EXPECT_FALSE(record->channel.IsSet()) << e.name;
     }
     for (const char* name : c.absent) EXPECT_EQ(manager.GetSound(name), nullptr) << name;
@@ -124,6 +128,29 @@ const CatalogueCase kCases[] = {
         <Sound2D name="kept" filename="a.wav" path="snd/" volume="3"/>)",
      {{"kept", "snd/a.wav", "a.wav", false, kRolloffLogarithmic}},
      {"m", "lower", "nested"}},
+    {"MusicIsMarkedAndEverythingElseIsAnEffect",
+     R"(<Sound2D name="theme" filename="a.wav" path="snd/" group="music"/>
+        <Sound3D name="choir" filename="b.wav" path="snd/" group="music"/>
+        <Sound2D name="click" filename="a.wav" path="snd/"/>
+        <Sound2D name="thud" filename="a.wav" path="snd/" group="effect"/>
+        <Sound2D name="shout" filename="a.wav" path="snd/" group="Music"/>)",
+     {{"theme", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Music},
+      {"choir", "snd/b.wav", "b.wav", true, kRolloffLogarithmic, eSoundGroup::Music},
+      {"click", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Effects},
+      {"thud", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Effects},
+      {"shout", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Effects}},
+     {}},
+    {"ALaterEntryOfTheSameNameLeavesTheGroup",
+     R"(<Sound2D name="x" filename="a.wav" path="snd/"/>
+        <Sound3D name="x" filename="b.wav" path="snd/" group="music"/>
+        <Sound2D name="y" filename="a.wav" path="snd/" group="music"/>
+        <Sound2D name="y" filename="b.wav" path="snd/"/>
+        <Sound2D name="z" filename="a.wav" path="snd/"/>
+        <Sound2D name="z" filename="b.wav" path="snd/" group="music"/>)",
+     {{"x", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Effects},
+      {"z", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Effects},
+      {"y", "snd/a.wav", "a.wav", false, kRolloffLogarithmic, eSoundGroup::Music}},
+     {}},
     {"BackslashesReadAsSlashes",
      R"(<Sound2D name="w" filename="a.wav" path="snd\"/>)",
      {{"w", "snd/a.wav", "a.wav", false, kRolloffLogarithmic}},
@@ -148,6 +175,29 @@ TEST_F(CatalogueFixture, AnUnreadableCatalogueGivesFalseAndALogLine) {
     const std::string log = TestSupport::ReadFile(dir.File("Engine.log"));
     EXPECT_NE(log.find("Error: Cannot read the sound catalogue cat/Broken.xml"), std::string::npos) << log;
     EXPECT_NE(log.find("Error: Cannot read the sound catalogue cat/Absent.xml"), std::string::npos) << log;
+}
+
+TEST_F(CatalogueFixture, AGroupThatIsNeitherMusicNorEffectIsLogged) {
+    Engine::cLog::Instance().Close();
+    ASSERT_TRUE(Load("Sounds", R"(<Sound2D name="odd" filename="a.wav" path="snd/" group="voices"/>)"));
+    Engine::cLog::Instance().Close();
+    const std::string log = TestSupport::ReadFile(dir.File("Engine.log"));
+    EXPECT_NE(log.find("Sound \"odd\" in cat/SoundData.xml: group \"voices\" is neither"), std::string::npos) << log;
+}
+
+// The shipped catalogue puts the game's music under the music volume and its noises under the effects volume.
+TEST(ShippedSoundCatalogue, SaysWhichSoundsAreMusic) {
+    TestSupport::ScopedWorkingDirectory root{TestSupport::SourceDir()};
+    Engine::cOpenALSoundManager manager;
+    ASSERT_TRUE(manager.LoadCatalogue("SoundData.xml", "./GameData/XML_Resources/"));
+    for (const char* music : {"MainMenuBGSound", "BGSound", "ChaserMusic", "BossMusic", "WinMusic", "TeamEntry"}) {
+        ASSERT_NE(manager.GetSound(music), nullptr) << music;
+        EXPECT_EQ(manager.GetSound(music)->sound.group, eSoundGroup::Music) << music;
+    }
+    for (const char* effect : {"SlashMonster", "ButtonPress", "FairySprinkle", "GirlHurt", "ChaserSound"}) {
+        ASSERT_NE(manager.GetSound(effect), nullptr) << effect;
+        EXPECT_EQ(manager.GetSound(effect)->sound.group, eSoundGroup::Effects) << effect;
+    }
 }
 
 TEST_F(CatalogueFixture, ASkippedFileIsLoggedAndTheNameStaysFree) {

@@ -251,6 +251,75 @@ const VolumeCase kVolumeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Levels, VolumeTest, ::testing::ValuesIn(kVolumeCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The music's and the effects' volumes each reach only their own group's sounds.
+struct GroupCase {
+    const char* label;
+    Engine::eSoundGroup sound_group;
+    float music;
+    float effects;
+    float play;
+    int peak;
+};
+
+class GroupVolumeTest : public PlaybackTest, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupVolumeTest, AGroupsVolumeMultipliesIntoItsOwnSoundsOnly) {
+    const GroupCase& c = GetParam();
+    Add("tone", kWav, 0.1);
+    manager->SetGroup("tone", c.sound_group);
+    manager->SetGroupVolume(Engine::eSoundGroup::Music, c.music);
+    manager->SetGroupVolume(Engine::eSoundGroup::Effects, c.effects);
+    EXPECT_EQ(manager->GetGroupVolume(Engine::eSoundGroup::Music), c.music);
+    EXPECT_EQ(manager->GetGroupVolume(Engine::eSoundGroup::Effects), c.effects);
+    manager->Play("tone", false, c.play);
+    EXPECT_TRUE(Ends("tone"));
+    EXPECT_NEAR(Finish().Peak(), c.peak, kToneAmplitude / 40);
+}
+
+const GroupCase kGroupCases[] = {
+    {"EffectFollowsTheEffectsVolume", Engine::eSoundGroup::Effects, 1.0f, 0.5f, 1.0f, kToneAmplitude / 2},
+    {"EffectIgnoresTheMusicVolume", Engine::eSoundGroup::Effects, 0.0f, 1.0f, 1.0f, kToneAmplitude},
+    {"MusicFollowsTheMusicVolume", Engine::eSoundGroup::Music, 0.5f, 1.0f, 1.0f, kToneAmplitude / 2},
+    {"MusicIgnoresTheEffectsVolume", Engine::eSoundGroup::Music, 1.0f, 0.0f, 1.0f, kToneAmplitude},
+    {"GroupTimesStartVolume", Engine::eSoundGroup::Music, 0.5f, 1.0f, 0.5f, kToneAmplitude / 4},
+    {"LoudStartUnderAQuieterGroup", Engine::eSoundGroup::Effects, 1.0f, 0.25f, 25.0f, kToneAmplitude / 4},
+    {"LoudGroupIsFullVolume", Engine::eSoundGroup::Effects, 1.0f, 25.0f, 0.5f, kToneAmplitude / 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, GroupVolumeTest, ::testing::ValuesIn(kGroupCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Moving a slider changes what already plays: the looped music falls silent
+// when the music volume goes to 0, and not when the effects volume does.
+TEST_F(PlaybackTest, AGroupsVolumeReachesItsSoundsAlreadyPlaying) {
+    Add("theme", kWav, 0.1);
+    manager->SetGroup("theme", Engine::eSoundGroup::Music);
+    manager->Play("theme", true, 1.0f);
+    Wait(0.2);
+    manager->SetGroupVolume(Engine::eSoundGroup::Effects, 0.0f);
+    Wait(0.3);
+    ASSERT_TRUE(manager->IsPlaying("theme"));
+    manager->SetGroupVolume(Engine::eSoundGroup::Music, 0.0f);
+    EXPECT_TRUE(manager->IsPlaying("theme")) << "a quiet group still plays";
+    Wait(0.4);
+    const AudioTest::Recording recording = Finish();
+    EXPECT_GT(recording.HeardSpan(), 0.4) << "the effects volume left the music playing aloud";
+    EXPECT_LT(recording.SilenceAtEnd(), 0.5) << "nothing was recorded after the music volume went to 0";
+    EXPECT_GT(recording.SilenceAtEnd(), 0.3) << "the music volume silenced the music at once";
+}
+
+// Start-up sets the player's volumes whenever it likes; an output opened later still applies them.
+TEST_F(PlaybackTest, GroupVolumesSetBeforeTheOutputOpensApplyOnceItDoes) {
+    manager.reset();
+    manager = std::make_unique<Engine::cOpenALSoundManager>();
+    manager->SetGroupVolume(Engine::eSoundGroup::Effects, 0.5f);
+    manager->Init();
+    Add("click", kWav, 0.1);
+    manager->Play("click", false, 1.0f);
+    EXPECT_TRUE(Ends("click"));
+    EXPECT_NEAR(Finish().Peak(), kToneAmplitude / 2, kToneAmplitude / 40);
+}
+
 struct DistanceCase {
     const char* label;
     const char* distance_model;  // as the catalogue spells it

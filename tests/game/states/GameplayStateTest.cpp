@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "app/cUserSettings.h"
+#include "engine/audio/SoundManagerAccess.h"
+#include "engine/audio/iSoundManager.h"
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cGamepadState.h"
 #include "engine/platform/cProfileRegistry.h"
@@ -334,6 +336,41 @@ TEST_F(GameplayStateTest, ARunEndedDuringTheMenusFadeOutRequestsNothingMore) {
     state.Exit();
     EXPECT_EQ(Requested(), StateSceneEditor);
     EXPECT_FLOAT_EQ(volume, 1.0f);
+}
+
+// The pause menu lowers the music only: its effects slider shows and sets
+// the whole effects volume, which play keeps, and the lowered music is given
+// back whole.
+TEST_F(GameplayStateTest, TheEffectsSliderOfThePauseMenuSetsTheEffectsAloneAtTheirWholeVolume) {
+    Engine::iSoundManager& sound = *Engine::GetSoundManager();
+    sound.SetGroupVolume(Engine::eSoundGroup::Effects, 0.5f);
+    state.Enter();
+    OpenPauseMenu();
+    Click("PausePanel_button_2");
+    Engine::cUIElementBase* left = Element("OptionsPanel_button_15");
+    Engine::cUIElementBase* right = Element("OptionsPanel_button_16");
+    Engine::cUIElementBase* knob = Element("OptionsPanel_button_17");
+    ASSERT_NE(knob, nullptr);
+    EXPECT_NEAR(knob->posX, (left->posX + right->posX) / 2.0f, 1e-4f) << "the effects are not lowered in the menu";
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(Engine::eSoundGroup::Effects), 0.5f);
+    EXPECT_TRUE(Visible("OptionsPanelTextEffects")) << "the slider's title shows with the panel";
+    Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    mouse.ButtonDown(0);
+    PointAt(*knob);
+    Frame();
+    PointAt(*left);
+    Frame();
+    mouse.ButtonUp(0);
+    Frame();
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(Engine::eSoundGroup::Effects), 0.0f);
+    EXPECT_FLOAT_EQ(volume, 0.25f) << "the music keeps its lowered share";
+    Click("OptionsPanel_button_3");
+    EXPECT_FALSE(Visible("OptionsPanelTextEffects"));
+    Click("PausePanel_button_0");
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(volume, 1.0f);
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(Engine::eSoundGroup::Effects), 0.0f);
+    state.Exit();
 }
 
 TEST_F(GameplayStateTest, LeavingThePausedStateAnyOtherWayGivesTheMusicBack) {

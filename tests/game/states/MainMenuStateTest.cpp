@@ -12,6 +12,8 @@
 
 #include "app/GraphicsOptions.h"
 #include "app/cUserSettings.h"
+#include "engine/audio/SoundManagerAccess.h"
+#include "engine/audio/iSoundManager.h"
 #include "engine/core/cEngineSettings.h"
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cWindow.h"
@@ -419,6 +421,57 @@ TEST_F(MainMenuStateTest, TheVolumeLetGoIsRememberedOnceTheButtonComesUp) {
     state.Exit();
     cUserSettings::Destroy();
 }
+
+// Each slider of the options sets its own group's volume, leaves the other's
+// alone and is remembered apart.
+struct SliderCase {
+    const char* label;
+    const char* left_end;
+    const char* knob;
+    Engine::eSoundGroup moved;
+    Engine::eSoundGroup kept;
+    const char* saved;
+    const char* kept_saved;
+};
+
+class MainMenuSliderTest : public MainMenuStateTest, public ::testing::WithParamInterface<SliderCase> {};
+
+TEST_P(MainMenuSliderTest, EachSliderSetsItsOwnVolumeOnlyAndIsRemembered) {
+    const SliderCase& c = GetParam();
+    cUserSettings::Instance().Load(dir.File("GameData/XML_Game/settings.xml"), dir.File("player/settings.xml"));
+    EnterOpen();
+    OpenPanel("OptionButton");
+    Engine::iSoundManager& sound = *Engine::GetSoundManager();
+    Engine::cUIElementBase* left = Element(c.left_end);
+    Engine::cUIElementBase* knob = Element(c.knob);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(knob, nullptr);
+    Engine::cMouseState& mouse = Engine::cMouseState::Instance();
+    mouse.ButtonDown(0);
+    PointAt(*knob);
+    Frame();
+    PointAt(*left);
+    Frame();
+    mouse.ButtonUp(0);
+    Frame();
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(c.moved), 0.0f);
+    EXPECT_FLOAT_EQ(sound.GetGroupVolume(c.kept), 1.0f);
+    EXPECT_FLOAT_EQ(sound.GetVolume(), 1.0f) << "the master volume stays whole";
+    const std::string saved = TestSupport::ReadFile(dir.File("player/settings.xml"));
+    EXPECT_NE(saved.find(std::string(c.saved) + "=\"0\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::string(c.kept_saved) + "=\"1\""), std::string::npos) << saved;
+    state.Exit();
+    cUserSettings::Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sliders, MainMenuSliderTest,
+    ::testing::Values(SliderCase{"Music", "OptionsPanel_button_6", "OptionsPanel_button_8", Engine::eSoundGroup::Music,
+                                 Engine::eSoundGroup::Effects, "MusicVolume", "EffectsVolume"},
+                      SliderCase{"Effects", "OptionsPanel_button_14", "OptionsPanel_button_16",
+                                 Engine::eSoundGroup::Effects, Engine::eSoundGroup::Music, "EffectsVolume",
+                                 "MusicVolume"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainMenuStateTest, EachAchievementShowsItsLockedOrUnlockedPicture) {
     cAchievementStore::Instance().Unlock(3);

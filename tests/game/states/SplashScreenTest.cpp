@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/SoundManagerAccess.h"
+#include "engine/audio/iSoundManager.h"
 #include "engine/ui/cUIImage.h"
 #include "game/states/cGameState_Splash.h"
 #include "game/states/cGameState_TeamSplash.h"
@@ -86,9 +88,12 @@ TEST_F(SplashScreenTest, TheTeamLogoFadesInStaysFadesOutAndGrowsSlowly) {
 
 TEST_F(SplashScreenTest, EachScreenPlaysItsEntrySoundOnItsFirstFrameAndSetsTheVolume) {
     volume = 0.3f;
+    Engine::GetSoundManager()->SetGroupVolume(Engine::eSoundGroup::Effects, 0.3f);
     cGameState_Splash splash;
     Start(splash, 0.0f);
-    EXPECT_FLOAT_EQ(volume, 1.0f);
+    EXPECT_FLOAT_EQ(volume, 1.0f) << "the player's music volume";
+    EXPECT_FLOAT_EQ(Engine::GetSoundManager()->GetGroupVolume(Engine::eSoundGroup::Effects), 1.0f)
+        << "the player's effects volume";
     EXPECT_TRUE(sounds.empty());
     Frame();
     EXPECT_EQ(sounds, (std::vector<std::string>{"once TessaryEntry"}));

@@ -23,6 +23,11 @@ class Measure:
     lufs: float
 
 
+def group_attribute(sound):
+    """Music is marked for the game's music volume; the engine reads an unmarked sound as an effect."""
+    return ' group="music"' if sound.is_music else ""
+
+
 def write_catalogue(path):
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              "<!-- Written by tools/assetgen/audio/build from tools/assetgen/audio/sounds.py: edit the table "
@@ -30,11 +35,12 @@ def write_catalogue(path):
              "<Sounds>"]
     for sound in sounds.SOUNDS:
         if not sound.positional:
-            lines.append(f'  <Sound2D name="{sound.name}" filename="{sound.file_name}" path="{sounds.FOLDER}"/>')
+            lines.append(f'  <Sound2D name="{sound.name}" filename="{sound.file_name}" path="{sounds.FOLDER}"'
+                         f'{group_attribute(sound)}/>')
     for sound in sounds.SOUNDS:
         if sound.positional:
             lines.append(f'  <Sound3D name="{sound.name}" filename="{sound.file_name}" path="{sounds.FOLDER}" '
-                         f'distanceModel="{DISTANCE_MODEL}"/>')
+                         f'distanceModel="{DISTANCE_MODEL}"{group_attribute(sound)}/>')
     lines.append("</Sounds>")
     with open(path, "w") as out:
         out.write("\n".join(lines) + "\n")

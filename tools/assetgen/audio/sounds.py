@@ -5,7 +5,8 @@ to sound like. generate.py makes the files from this table, writes
 Kinds: "loop" music played looped (stereo OGG), "music" a short piece
 (stereo OGG), "effect" synthesised here (mono WAV), "voice" made with
 espeak-ng and shaped here (mono WAV). Only "FairySprinkle" is placed in the
-world; the rest play as they are, in both ears.
+world; the rest play as they are, in both ears. Both music kinds are music to
+the game (the player's music volume); effects and voices are effects.
 """
 
 from dataclasses import dataclass
@@ -21,8 +22,12 @@ class Sound:
     positional: bool = False
 
     @property
+    def is_music(self):
+        return self.kind in ("loop", "music")
+
+    @property
     def file_name(self):
-        return self.name + (".ogg" if self.kind in ("loop", "music") else ".wav")
+        return self.name + (".ogg" if self.is_music else ".wav")
 
 
 SOUNDS = [

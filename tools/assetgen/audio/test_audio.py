@@ -1,5 +1,5 @@
 """Unit checks of the audio generator's own pieces: the MIDI writer, the note
-language, the loudness measure and the loop cut. Run by ./build before
+language, the loudness measure, the loop cut and the catalogue's groups. Run by ./build before
 anything is made."""
 
 import os
@@ -113,6 +113,19 @@ class LoopCutTest(unittest.TestCase):
         render = np.stack([np.sin(2 * np.pi * 5.3 * t)] * 2, axis=1)
         with self.assertRaises(RuntimeError):
             music.cut_loop(render, 1.0, "test")
+
+
+class CatalogueTest(unittest.TestCase):
+    def test_music_is_marked_and_effects_and_voices_are_not(self):
+        import report
+        import sounds
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "SoundData.xml")
+            report.write_catalogue(path)
+            with open(path) as catalogue:
+                lines = {line.split('"')[1]: line for line in catalogue if 'name="' in line}
+        for sound in sounds.SOUNDS:
+            self.assertEqual('group="music"' in lines[sound.name], sound.kind in ("loop", "music"), sound.name)
 
 
 if __name__ == "__main__":
