@@ -123,7 +123,10 @@ TEST_F(PlayTestEndToEndTest, WithTelemetryOffTheGameOpensNoNetworkSocket) {
     ASSERT_EQ(watch.Bind(0), Engine::cUdpSocket::eBindResult::Bound);
     UseDevSettings(DevSettings(false, watch.LocalPort()));
     const bool traced = std::system("strace -V >/dev/null 2>&1") == 0;
-    const std::string tracer = traced ? "strace -f -e trace=socket -o sockets.txt" : "";
+    // The leak check of a sanitizer build cannot run under the tracer's ptrace: it is left to the other runs.
+    const std::string tracer =
+        traced ? "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -e trace=socket -o sockets.txt"
+               : "";
     ASSERT_EQ(game.Run(kRun, tracer), 0) << game.Read("out.txt");
     EXPECT_FALSE(watch.Receive(2000).has_value()) << "no datagram came";
     EXPECT_EQ(game.Read("out.txt").find("playtest"), std::string::npos) << game.Read("out.txt");
