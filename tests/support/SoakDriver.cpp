@@ -18,6 +18,7 @@
 #include "game/entities/kid/cKid.h"
 #include "game/states/cGameState_Prototype1.h"
 #include "tests/game/states/PoolCounts.h"
+#include "tests/support/LevelPlans.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The heap in use under AddressSanitizer: its runtime exports this, though GCC ships no header declaring it.
@@ -68,6 +69,14 @@ SoakDriver::SoakDriver(std::vector<int32_t> levels_, std::vector<std::string> so
 void SoakDriver::Step(float dt, unsigned) {
     input.Run();
     if (finished) return;
+    if (std::chrono::steady_clock::now() >= deadline + kOvertime) {
+        // Whatever holds the run up, it ends: the report says where.
+        report << "  stopped " << std::chrono::duration_cast<std::chrono::seconds>(kOvertime).count()
+               << " s after the time was up, in state " << state << "\n";
+        input.Push(0, ScheduledInput::MakeEvent(ScheduledInput::eAction::Close));
+        finished = true;
+        return;
+    }
     const int32_t current = Game::cGameStateManager::Instance().current_id;
     if (current != state) Enter(current);
     switch (state) {
@@ -123,7 +132,13 @@ void SoakDriver::StartPlan() {
     play_time = 0.0f;
     kid_died = false;
     level_over = false;
+    NewBot();
+}
+
+// A bot told what this level asks of it (which enemies to hold), as the road's bot is.
+void SoakDriver::NewBot() {
     bot = PlaythroughBot{};
+    bot.SetPlan(LevelPlan(playing));
 }
 
 void SoakDriver::Play(float dt) {
@@ -178,7 +193,7 @@ bool SoakDriver::PlanStep(float) {
             return plan_step == 1;
         case ePlan::Restart:
             if (plan_step == 3 && plan_time >= kRestartTime) {
-                bot = PlaythroughBot{};
+                NewBot();
                 plan_step = 4;
             }
             return plan_step < 4 && pause_then("PausePanel_button_1", "RestartConfirmPanel_button_0");

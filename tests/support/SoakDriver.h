@@ -56,6 +56,8 @@ public:
     void Step(float dt, unsigned frame);
 
     bool Finished() const { return finished; }
+    // How long past its time a run may go on to finish the level in play.
+    static constexpr std::chrono::minutes kOvertime{10};
     int LevelsPlayed() const { return levels_played; }
     int LevelsWon() const { return levels_won; }
     int Rounds() const { return rounds; }
@@ -74,6 +76,7 @@ private:
     void Play(float dt);
     void Results();
     void StartPlan();
+    void NewBot();
     bool PlanStep(float dt);
     void CheckPools(const char* screen);
     Pools CountPools() const;
