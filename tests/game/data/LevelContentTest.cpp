@@ -76,26 +76,29 @@ Rect RectOf(const Engine::iPhysicsCmp& body) {
     return {box->min.x, box->min.z, box->max.x, box->max.z};
 }
 
-// Whether the segment from a to b (on the ground, x and z) passes through r,
-// by clipping its parameter against the two slabs.
-bool SegmentCrosses(const Vector3& a, const Vector3& b, const Rect& r) {
+// How far along the segment from a to b (0 to 1, on the ground, x and z) it
+// enters r, by clipping its parameter against the two slabs; -1 when it
+// passes r by.
+float EntryAlong(const Vector3& a, const Vector3& b, const Rect& r) {
     float t0 = 0.0f, t1 = 1.0f;
     const float from[2] = {a.x, a.z}, to[2] = {b.x, b.z};
     const float low[2] = {r.min_x, r.min_z}, high[2] = {r.max_x, r.max_z};
     for (int axis = 0; axis < 2; ++axis) {
         const float d = to[axis] - from[axis];
         if (std::fabs(d) < 1e-6f) {
-            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return -1.0f;
             continue;
         }
         float enter = (low[axis] - from[axis]) / d, leave = (high[axis] - from[axis]) / d;
         if (enter > leave) std::swap(enter, leave);
         t0 = std::max(t0, enter);
         t1 = std::min(t1, leave);
-        if (t0 > t1) return false;
+        if (t0 > t1) return -1.0f;
     }
-    return true;
+    return t0;
 }
+
+bool SegmentCrosses(const Vector3& a, const Vector3& b, const Rect& r) { return EntryAlong(a, b, r) >= 0.0f; }
 
 float DistanceOnGround(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -112,6 +115,9 @@ struct Survey {
     std::vector<Vector3> win_points;
     std::vector<const cCameraTrigger*> camera_triggers;
     std::vector<const cSpawnEnemy*> spawners;
+    std::vector<Rect> challenge_points;
+    // Each challenge door with the spawner that holds it, or null for one placed on its own.
+    std::vector<std::pair<const Engine::iBaseEntity*, const cSpawnEnemy*>> challenge_doors;
     std::size_t checkpoints = 0;
     std::set<const Engine::iBaseEntity*> ghosts;
     Rect floor;
@@ -132,11 +138,21 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
         if (type == Types::CHECK_POINT) ++survey.checkpoints;
         if (type == Types::CAMERA_TRIGGER) survey.camera_triggers.push_back(dynamic_cast<cCameraTrigger*>(entity));
         if (IsGhost(type)) survey.ghosts.insert(entity);
+        if (type == Types::CHALLENGE_POINT && placed->physics != nullptr) {
+            survey.challenge_points.push_back(RectOf(*placed->physics));
+        }
+        if (type == Types::DOOR) survey.challenge_doors.emplace_back(entity, nullptr);
         if (const auto* spawner = dynamic_cast<const cSpawnEnemy*>(entity)) {
             survey.spawners.push_back(spawner);
             for (const Engine::iBaseEntity* held : spawner->Enemies()) {
                 if (IsGhost(held->GetType())) survey.ghosts.insert(held);
             }
+        }
+    }
+    for (auto& [door, holder] : survey.challenge_doors) {
+        for (const cSpawnEnemy* spawner : survey.spawners) {
+            const auto& held = spawner->Enemies();
+            if (std::find(held.begin(), held.end(), door) != held.end()) holder = spawner;
         }
     }
 }
@@ -311,6 +327,18 @@ float PathLeftAfter(const Survey& survey, const Rect& r) {
     return -1.0f;
 }
 
+// The length of the path walked before it first enters r; -1 when it never does.
+float PathBefore(const Survey& survey, const Rect& r) {
+    float walked = 0.0f;
+    for (std::size_t leg = 0; leg + 1 < survey.path.size(); ++leg) {
+        const float length = DistanceOnGround(survey.path[leg], survey.path[leg + 1]);
+        const float entry = EntryAlong(survey.path[leg], survey.path[leg + 1], r);
+        if (entry >= 0.0f) return walked + entry * length;
+        walked += length;
+    }
+    return -1.0f;
+}
+
 // ---- The table of levels ---------------------------------------------------------
 
 struct LevelCase {
@@ -411,6 +439,26 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
     EXPECT_LT(DistanceOnGround(trigger.shot.target, win), 1.0f) << "the shot looks at the win point";
     EXPECT_GT(trigger.shot.distance, 10.0f);
     EXPECT_EQ(trigger.game_camera, cLevelManager::Instance().game_camera);
+}
+
+// A challenge door stands only while a challenge runs, so each one must rise
+// from a spawner that the kid walks into after she has started the challenge:
+// one placed on its own would rise at the start and sink again at once.
+TEST_P(LevelContentTest, EveryChallengeDoorRisesFromASpawnerThePathMeetsAfterAChallengePoint) {
+    const Survey survey = TakeSurvey();
+    float challenge_starts = -1.0f;
+    for (const Rect& point : survey.challenge_points) {
+        const float before = PathBefore(survey, point);
+        EXPECT_GE(before, 0.0f) << "the path crosses every challenge point";
+        if (before >= 0.0f && (challenge_starts < 0.0f || before < challenge_starts)) challenge_starts = before;
+    }
+    for (const auto& [door, holder] : survey.challenge_doors) {
+        ASSERT_NE(holder, nullptr) << "a challenge door placed on its own";
+        ASSERT_NE(holder->physics, nullptr);
+        ASSERT_GE(challenge_starts, 0.0f) << "a challenge door in a level with no challenge point on the path";
+        EXPECT_GT(PathBefore(survey, RectOf(*holder->physics)), challenge_starts)
+            << "the doors rise only once the challenge runs";
+    }
 }
 
 TEST_P(LevelContentTest, EveryCandyAndTheWinPointCanBeWalkedTo) {
