@@ -343,7 +343,7 @@ float PathBefore(const Survey& survey, const Rect& r) {
 
 struct LevelCase {
     const char* name;
-    std::size_t checkpoints;  // levels 0, 2 and 5 have none: a win untouched by one counts there
+    std::size_t checkpoints;  // levels 0, 2, 5 and 8 have none: a win untouched by one counts there
     std::size_t spawners;
     std::size_t keys;  // as many locked doors as keys
 };
