@@ -14,6 +14,8 @@ PlaythroughBot::Plan LevelPlan(int level_number) {
         plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY2, Types::WITCH_ENEMY3};
         plan.regrab_kinds = {Types::WITCH_ENEMY3};
     }
+    // The quarry: a drag enemy dies only smashed into another, so each is grabbed and carried into the next.
+    if (level_number == 6) plan.throw_kinds = {Types::DRAG_ENEMY};
     return plan;
 }
 

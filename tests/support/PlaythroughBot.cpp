@@ -111,6 +111,7 @@ void PlaythroughBot::Step(float dt) {
         return;
     }
     if (was_dead) ResumeAfterDeath(kid->position);
+    if (Throw(*kid, *camera)) return;
     const Game::cBaseEnemy* enemy = HeldEnemy();
     if (enemy == nullptr) enemy = NearestEnemy(kid->position);
     if (enemy != nullptr && IsHoldKind(*enemy)) {
@@ -249,6 +250,13 @@ void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCam
         Sweep(camera, enemy.position, dt);
         return;
     }
+    GrabWhenOver(*stroke, enemy, camera, !(regrab && open));
+}
+
+// The pointer on the enemy, and the grab pressed once the fairy is over it
+// (when may_grab); a grab that caught nothing is let go and tried again.
+void PlaythroughBot::GrabWhenOver(const Game::cStroke& stroke, const Game::cBaseEnemy& enemy,
+                                  const Engine::cCameraGfxCmp& camera, bool may_grab) {
     HoldButton(false);
     PointAt(camera, OnStrokePlane(enemy.position));
     if (grab_button_held) {
@@ -258,10 +266,70 @@ void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCam
         }
         return;
     }
-    if (regrab && open) return;
-    if (stroke->State() == Game::eStrokeState::Idle && stroke->SquaredReachTo(enemy.position) < kOverEnemySquared) {
-        HoldGrabButton(true);
+    const bool over = stroke.SquaredReachTo(enemy.position) < kOverEnemySquared;
+    if (may_grab && stroke.State() == Game::eStrokeState::Idle && over) HoldGrabButton(true);
+}
+
+// ---- Throwing --------------------------------------------------------------------
+
+bool PlaythroughBot::Throw(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera) {
+    if (plan.throw_kinds.empty()) return false;
+    const auto* stroke = dynamic_cast<const Game::cStroke*>(Game::cLevelManager::Instance().stroke);
+    if (stroke == nullptr) return false;
+    const Game::cBaseEnemy* carried = stroke->grabbed;
+    if (carried != nullptr && IsThrowKind(*carried)) {
+        if (carried->dying) {
+            // Crashed: the fairy lets go of it as it bursts.
+            if (!throw_landed) ++throws;
+            throw_landed = true;
+            StandStill(kid, camera);
+            return true;
+        }
+        throw_landed = false;
+        const Game::cBaseEnemy* target = NearestThrowable(kid.position, tuning.throw_range, carried);
+        if (target == nullptr) return false;
+        StandStill(kid, camera);
+        CarryInto(*stroke, *target, camera);
+        return true;
     }
+    const Game::cBaseEnemy* nearest = NearestEnemy(kid.position);
+    if (nearest == nullptr || !IsThrowKind(*nearest)) return false;
+    if (NearestThrowable(kid.position, tuning.throw_range, nearest) == nullptr) return false;
+    StandStill(kid, camera);
+    GrabWhenOver(*stroke, *nearest, camera, true);
+    return true;
+}
+
+// The pointer a step from the fairy toward the target: the carried enemy
+// rides with the fairy and must pass through the target, not jump over it.
+void PlaythroughBot::CarryInto(const Game::cStroke& stroke, const Game::cBaseEnemy& target,
+                               const Engine::cCameraGfxCmp& camera) {
+    HoldButton(false);
+    const Vector3 from = Flat(stroke.position);
+    Vector3 way = Flat(target.position) - from;
+    const float length = Engine::Length(way);
+    if (length > tuning.carry_step) way = way * (tuning.carry_step / length);
+    PointAt(camera, OnStrokePlane(from + way));
+}
+
+bool PlaythroughBot::IsThrowKind(const Game::cBaseEnemy& enemy) const {
+    return plan.throw_kinds.count(enemy.GetType()) != 0;
+}
+
+const Game::cBaseEnemy* PlaythroughBot::NearestThrowable(const Vector3& point, float range,
+                                                         const Game::cBaseEnemy* except) const {
+    const Game::cBaseEnemy* nearest = nullptr;
+    float best = range;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* enemy = dynamic_cast<const Game::cBaseEnemy*>(entity);
+        if (enemy == nullptr || enemy == except || !IsThrowKind(*enemy) || !StillToFight(*enemy)) continue;
+        const float distance = FlatDistance(point, enemy->position);
+        if (distance <= best) {
+            best = distance;
+            nearest = enemy;
+        }
+    }
+    return nearest;
 }
 
 void PlaythroughBot::StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera) {
@@ -285,13 +353,20 @@ const Game::cBaseEnemy* PlaythroughBot::HeldEnemy() const {
     return stroke->grabbed->active && !stroke->grabbed->IsDead() ? stroke->grabbed : nullptr;
 }
 
+// A kind the plan holds may switch the shared hold meter off, which marks it
+// dying; a kind it throws has no health to lose, so only its death's start counts.
+bool PlaythroughBot::StillToFight(const Game::cBaseEnemy& enemy) const {
+    if (!enemy.active) return false;
+    if (IsThrowKind(enemy)) return !enemy.dying;
+    return !enemy.IsDead() && (!enemy.dying || IsHoldKind(enemy));
+}
+
 const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at) const {
     const Game::cBaseEnemy* nearest = nullptr;
     float best = tuning.engage_range;
     for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
         const auto* enemy = dynamic_cast<const Game::cBaseEnemy*>(entity);
-        // A kind the plan holds may switch the shared hold meter off, which marks it dying.
-        if (enemy == nullptr || !enemy->active || enemy->IsDead() || (enemy->dying && !IsHoldKind(*enemy))) continue;
+        if (enemy == nullptr || !StillToFight(*enemy)) continue;
         const float distance = FlatDistance(at, enemy->position);
         if (distance <= best) {
             best = distance;

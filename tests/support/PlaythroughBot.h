@@ -36,6 +36,14 @@
 // plan grabs again and again is let go once its cloak is open and grabbed
 // afresh once it has closed.
 //
+// Throwing (the plan's throw kinds): an enemy that dies only by crashing into
+// another of its kind. When the nearest enemy within engage_range is of those
+// kinds and another one stands within throw_range, the kid stands still, the
+// fairy grabs the nearer and carries it over to the other a short step a
+// frame, so that the carried one touches it on the way, and lets go once they
+// have crashed. A lone one is not thrown: the kid walks on, and it follows her
+// until another comes near.
+//
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
 // waypoint nearest where she stands again. Unsticking: when the kid, free and
@@ -56,6 +64,7 @@ class cCameraGfxCmp;
 namespace Game {
 class cKid;
 class cBaseEnemy;
+class cStroke;
 }  // namespace Game
 
 namespace TestSupport {
@@ -70,6 +79,8 @@ public:
         float stuck_seconds = 0.8f;
         float stuck_distance = 0.25f;
         float unstick_seconds = 0.6f;
+        float throw_range = 12.0f;  // how far from the kid a thrown enemy's target may stand
+        float carry_step = 0.75f;   // the most the fairy moves a carried enemy in a frame
     };
 
     // The movement keys held.
@@ -90,6 +101,8 @@ public:
         // Of those, the kinds it lets go as soon as their cloak is open and
         // grabs again: each opening hurts them more than holding on.
         std::set<std::int32_t> regrab_kinds;
+        // The kinds it kills by throwing one into another of them.
+        std::set<std::int32_t> throw_kinds;
     };
 
     PlaythroughBot() = default;
@@ -133,6 +146,8 @@ public:
     unsigned SweepFrames() const { return sweep_frames; }
     // Frames spent with an enemy held by the fairy.
     unsigned HoldFrames() const { return hold_frames; }
+    // Enemies of the throw kinds that crashed while the fairy carried them.
+    unsigned Throws() const { return throws; }
 
 private:
     void Walk(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt);
@@ -150,6 +165,18 @@ private:
     void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt);
     void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
+    // The throw, when the plan has one to make: grabs an enemy of the throw
+    // kinds and carries it into another. False when there is none to make.
+    bool Throw(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
+    bool IsThrowKind(const Game::cBaseEnemy& enemy) const;
+    // Active and not yet beaten, as the bot reads each kind.
+    bool StillToFight(const Game::cBaseEnemy& enemy) const;
+    // The live enemy of the throw kinds nearest point within range, other than except.
+    const Game::cBaseEnemy* NearestThrowable(const Engine::Vector3& point, float range,
+                                             const Game::cBaseEnemy* except) const;
+    void CarryInto(const Game::cStroke& stroke, const Game::cBaseEnemy& target, const Engine::cCameraGfxCmp& camera);
+    void GrabWhenOver(const Game::cStroke& stroke, const Game::cBaseEnemy& enemy,
+                      const Engine::cCameraGfxCmp& camera, bool may_grab);
     void ResumeAfterDeath(const Engine::Vector3& at);
 
     void HoldKeys(const Keys& wanted);
@@ -186,6 +213,10 @@ private:
     unsigned hold_frames = 0;
     // Frames the grab button has been down without the fairy holding anything.
     unsigned empty_grab_frames = 0;
+
+    unsigned throws = 0;
+    // Whether the enemy carried now has crashed already (counted once).
+    bool throw_landed = false;
 
     Keys held;
     bool button_held = false;

@@ -14,6 +14,7 @@ const std::string kRollAnimation(Content::kDragRoll);
 void cDragEnemy::Reset() {
     states.Stop();
     crashed = false;
+    ground_height = 0.0f;
     cSeekingEnemy::Reset();
 }
 
@@ -32,7 +33,7 @@ void cDragEnemy::BuildMachine() {
     states.Add(S::Rise, &D::RiseEnter, &D::RiseUpdate, nullptr);
     states.Add(S::Seek, &D::StartSeek, &D::SeekUpdate, nullptr);
     states.Add(S::Walk, &D::StartWalk, &D::WalkUpdate, &D::StopOnExit);
-    states.Add(S::Held, nullptr, &D::HeldUpdate, &D::HeldExit);
+    states.Add(S::Held, &D::HeldEnter, &D::HeldUpdate, &D::HeldExit);
     states.Add(S::Possess, &D::PossessEnter, nullptr, nullptr);
     states.Add(S::Die, &D::DieEnter, &D::DieUpdate, nullptr);
     states.When(S::Rise, &D::Risen, S::Seek);
@@ -66,9 +67,9 @@ std::int32_t cDragEnemy::OnCollision(Engine::iPhysicsCmp* self, Engine::iPhysics
 }
 
 void cDragEnemy::HeldUpdate(float /*dt*/) {
-    if (stroke != nullptr) SetPosition(stroke->position);
+    if (stroke != nullptr) SetPosition({stroke->position.x, ground_height + kHeldLift, stroke->position.z});
 }
 
-void cDragEnemy::HeldExit() { SetPosition({position.x, 0.0f, position.z}); }
+void cDragEnemy::HeldExit() { SetPosition({position.x, ground_height, position.z}); }
 
 }  // namespace Game

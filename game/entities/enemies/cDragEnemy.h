@@ -15,6 +15,11 @@
 // itself, the kid and the stroke, and its contact callback marks both drag
 // enemies of a contact as crashed. Held, it rides with the stroke, so one
 // thrown into another takes that one with it.
+//
+// It rides under the fairy, lifted kHeldLift above the ground it was taken
+// from, and is put down on that ground again: a level's floor need not lie at
+// height 0, and one carried at the fairy's own height over a lower floor
+// would pass clean over the others' heads.
 
 #include <cstdint>
 
@@ -33,6 +38,8 @@ public:
     static constexpr float kSpeed = 5.0f;
     // The share of the angle (and its jitter) a seek turns per frame.
     static constexpr float kSeekShare = 0.2f;
+    // How high above its ground a held drag enemy rides: the fairy's height over a floor at 0.
+    static constexpr float kHeldLift = 0.5f;
 
     cDragEnemy() : cSeekingEnemy(kNames) {}
 
@@ -62,6 +69,7 @@ private:
 
     void SeekUpdate(float dt) { SeekStep(dt, kSeekShare); }
     void WalkUpdate(float dt) { WalkStep(dt, move_dir * -1.0f); }
+    void HeldEnter() { ground_height = position.y; }
     void HeldUpdate(float dt);
     void HeldExit();
     void PossessEnter() { PossessKid(true); }
@@ -73,6 +81,8 @@ private:
     bool Crashed() { return crashed; }
 
     cEnemyMachine<cDragEnemy, eDragState> states;
+    // The height of the ground it was taken from while held.
+    float ground_height = 0.0f;
 };
 
 }  // namespace Game

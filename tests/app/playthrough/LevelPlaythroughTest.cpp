@@ -50,6 +50,7 @@ const LevelRun kRuns[] = {
     {3, "0.05", 11, 6000, true, false, false},
     {4, "0.05", 11, 6000, true, false, false},
     {5, "0.05", 11, 6000, false, true, true},
+    {6, "0.05", 11, 6000, true, false, false},
     {8, "0.05", 11, 6000, false, false, false},
 };
 
@@ -141,6 +142,8 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     ASSERT_TRUE(bot.KidHasWon()) << trace << played;
     EXPECT_GT(bot.SweepFrames(), 0u) << "the bot fought on the way";
     EXPECT_EQ(bot.HoldFrames() > 0, GetParam().holds) << "the bot held what its plan has it hold";
+    EXPECT_EQ(bot.Throws() > 0, !TestSupport::LevelPlan(GetParam().number).throw_kinds.empty())
+        << "the bot smashed together what its plan has it throw";
     const std::string won_after = After(played, "Play: the kid wins after ");
     const std::string kid_end = After(played, "Play: the kid ends exactly at ");
     ASSERT_NE(won_after, "") << played;
@@ -150,8 +153,8 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
               GetParam().has_story)
         << played;
     EXPECT_EQ(reached_checkpoint, GetParam().has_checkpoint) << "the checkpoint lies on the way to the win";
-    std::printf("%s won after %s with %u death(s)%s\n", LevelName().c_str(), won_after.c_str(), deaths,
-                death_places.c_str());
+    std::printf("%s won after %s with %u death(s)%s and %u throw(s)\n", LevelName().c_str(), won_after.c_str(), deaths,
+                death_places.c_str(), bot.Throws());
 
     Engine::cInputScript record;
     ASSERT_TRUE(record.Load(game.dir.File("run.txt")));

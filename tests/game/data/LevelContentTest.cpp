@@ -357,6 +357,7 @@ const LevelCase kLevels[] = {
     {"Level3", 1, 1, 0},
     {"Level4", 1, 1, 0},
     {"Level5", 0, 3, 0},
+    {"Level6", 1, 5, 0},
     {"Level8", 0, 5, 0},
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/entities/kid/cStroke.h"
 #include "tests/game/entities/enemies/SpecialEnemyFixture.h"
 
 namespace {
@@ -15,6 +16,8 @@ using Engine::Vector3;
 using Game::cDragEnemy;
 using Game::eDragState;
 namespace Types = Game::GAME_ENT_TYPES;
+// The fairy's own height, whatever the floor's.
+constexpr float kFairyHeight = Game::cStroke::kPlaneHeight;
 
 class DragEnemyTest : public EnemyTest::SpecialEnemyFixture {
 protected:
@@ -133,6 +136,35 @@ TEST_F(DragEnemyTest, LetGoItIsPutDownOnTheGroundAndSeeksAgain) {
     EXPECT_FLOAT_EQ(drag->position.x, 3.0f);
     EXPECT_FLOAT_EQ(drag->position.y, 0.0f);
     EXPECT_FLOAT_EQ(drag->position.z, 2.0f);
+}
+
+// Over a floor below zero the carried one must still ride low enough to strike the others.
+TEST_F(DragEnemyTest, OverAFloorBelowZeroOneCarriedStillCrashesIntoAnotherAndIsPutDownOnThatFloor) {
+    constexpr float kFloor = -0.9f;
+    Place(*kid, {0.0f, kFloor, 30.0f});
+    cDragEnemy* carried = Seeking({-6.0f, kFloor, 0.0f});
+    cDragEnemy* hit = Seeking({6.0f, kFloor, 0.0f});
+    ASSERT_NE(carried, nullptr);
+    ASSERT_NE(hit, nullptr);
+    hit->seek_time = carried->seek_time = 100.0f;
+
+    stroke->grabbing = true;
+    Place(*stroke, carried->position);
+    Step();
+    ASSERT_EQ(stroke->grabbed, carried);
+    Step();
+    ASSERT_EQ(carried->State(), eDragState::Held);
+    Place(*stroke, {-6.0f, kFairyHeight, 0.0f});
+    Step();
+    EXPECT_FLOAT_EQ(carried->position.y, kFloor + cDragEnemy::kHeldLift) << "lifted off its own floor";
+    for (float x = -6.0f; x <= 6.0f && !hit->crashed; x += 0.25f) {
+        Place(*stroke, {x, kFairyHeight, 0.0f});
+        Step();
+    }
+    EXPECT_TRUE(hit->crashed);
+    EXPECT_TRUE(carried->crashed);
+    ASSERT_TRUE(RunUntil([&] { return carried->queued && hit->queued; }, 1.0f));
+    EXPECT_FLOAT_EQ(carried->position.y, kFloor) << "put down on the floor it was taken from";
 }
 
 TEST_F(DragEnemyTest, ReachingTheKidPossessesHerLikeAGhost) {
