@@ -14,6 +14,12 @@ PlaythroughBot::Plan LevelPlan(int level_number) {
         plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY2, Types::WITCH_ENEMY3};
         plan.regrab_kinds = {Types::WITCH_ENEMY3};
     }
+    // The long night: the first witch on the green is slashed out of her guard and held; the third, rising in
+    // the orchard, is grabbed again and again.
+    if (level_number == 9) {
+        plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY3};
+        plan.regrab_kinds = {Types::WITCH_ENEMY3};
+    }
     return plan;
 }
 
