@@ -16,6 +16,12 @@ PlaythroughBot::Plan LevelPlan(int level_number) {
     }
     // The quarry: a drag enemy dies only smashed into another, so each is grabbed and carried into the next.
     if (level_number == 6) plan.throw_kinds = {Types::DRAG_ENEMY};
+    // The long night: the first witch on the green is slashed out of her guard and held; the third, rising in
+    // the orchard, is grabbed again and again.
+    if (level_number == 9) {
+        plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY3};
+        plan.regrab_kinds = {Types::WITCH_ENEMY3};
+    }
     return plan;
 }
 

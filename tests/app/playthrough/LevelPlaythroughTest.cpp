@@ -52,6 +52,7 @@ const LevelRun kRuns[] = {
     {5, "0.05", 11, 6000, false, true, true},
     {6, "0.05", 11, 6000, true, false, false},
     {8, "0.05", 11, 6000, false, false, false},
+    {9, "0.05", 11, 6000, true, true, false},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {

@@ -359,6 +359,7 @@ const LevelCase kLevels[] = {
     {"Level5", 0, 3, 0},
     {"Level6", 1, 5, 0},
     {"Level8", 0, 5, 0},
+    {"Level9", 1, 8, 1},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
