@@ -6,7 +6,8 @@
 // decorations, crates, doors), allowing for her width, but for the locked
 // doors she opens with a key taken earlier on the path; the spawners (but
 // those that send waves by the clock) and the camera trigger lie across the
-// path, the trigger before the end, its shot on the win point; every candy
+// path, the trigger before the end, its shot on the win point (a level with a
+// chaser has none: the shot would hold the kid while it runs on); every candy
 // and key can be walked to, each key with every locked door still shut; the garden is closed, with a catalogued tile under
 // everything the camera shows; the checkpoints the level is meant to have; a
 // modest number of ghosts.
@@ -114,6 +115,8 @@ struct Survey {
     std::vector<const cSpawnEnemy*> spawners;
     std::size_t checkpoints = 0;
     std::set<const Engine::iBaseEntity*> ghosts;
+    // Chasers placed or held by spawners.
+    std::size_t chasers = 0;
     Rect floor;
 };
 
@@ -132,10 +135,12 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
         if (type == Types::CHECK_POINT) ++survey.checkpoints;
         if (type == Types::CAMERA_TRIGGER) survey.camera_triggers.push_back(dynamic_cast<cCameraTrigger*>(entity));
         if (IsGhost(type)) survey.ghosts.insert(entity);
+        if (type == Types::CHASER_ENEMY) ++survey.chasers;
         if (const auto* spawner = dynamic_cast<const cSpawnEnemy*>(entity)) {
             survey.spawners.push_back(spawner);
             for (const Engine::iBaseEntity* held : spawner->Enemies()) {
                 if (IsGhost(held->GetType())) survey.ghosts.insert(held);
+                if (held->GetType() == Types::CHASER_ENEMY) ++survey.chasers;
             }
         }
     }
@@ -329,6 +334,7 @@ const LevelCase kLevels[] = {
     {"Level3", 1, 1, 0},
     {"Level4", 1, 1, 0},
     {"Level5", 0, 3, 0},
+    {"Level7", 1, 3, 1},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
@@ -399,6 +405,12 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
         EXPECT_GT(PathLeftAfter(survey, RectOf(*spawner->physics)), 0.0f) << "the kid walks into the spawner";
     }
 
+    // A shot holds the kid still while a chaser runs on along her path: a
+    // level with a chaser shows its end by the win point's own shot alone.
+    if (survey.chasers > 0) {
+        EXPECT_EQ(survey.camera_triggers.size(), 0u) << "a camera trigger would hold the kid before her chaser";
+        return;
+    }
     ASSERT_EQ(survey.camera_triggers.size(), 1u);
     const cCameraTrigger& trigger = *survey.camera_triggers.front();
     ASSERT_NE(trigger.physics, nullptr);
