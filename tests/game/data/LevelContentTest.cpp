@@ -4,7 +4,8 @@
 // kid's path starts where she wakes and ends on the win point, and every leg
 // of it is clear of whatever the kid bumps into (walls, fences, solid
 // decorations, crates, doors), allowing for her width, but for the locked
-// doors she opens with a key taken earlier on the path; the spawners (but
+// doors she opens with a key taken earlier on the path, and so is every
+// chaser's straight run to where the path begins; the spawners (but
 // those that send waves by the clock) and the camera trigger lie across the
 // path, the trigger before the end, its shot on the win point (a level with a
 // chaser has none: the shot would hold the kid while it runs on); every candy
@@ -115,8 +116,8 @@ struct Survey {
     std::vector<const cSpawnEnemy*> spawners;
     std::size_t checkpoints = 0;
     std::set<const Engine::iBaseEntity*> ghosts;
-    // Chasers placed or held by spawners.
-    std::size_t chasers = 0;
+    // Where the chasers stand, placed or held by spawners.
+    std::vector<Vector3> chasers;
     Rect floor;
 };
 
@@ -135,12 +136,14 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
         if (type == Types::CHECK_POINT) ++survey.checkpoints;
         if (type == Types::CAMERA_TRIGGER) survey.camera_triggers.push_back(dynamic_cast<cCameraTrigger*>(entity));
         if (IsGhost(type)) survey.ghosts.insert(entity);
-        if (type == Types::CHASER_ENEMY) ++survey.chasers;
+        if (type == Types::CHASER_ENEMY) survey.chasers.push_back(placed->position);
         if (const auto* spawner = dynamic_cast<const cSpawnEnemy*>(entity)) {
             survey.spawners.push_back(spawner);
             for (const Engine::iBaseEntity* held : spawner->Enemies()) {
                 if (IsGhost(held->GetType())) survey.ghosts.insert(held);
-                if (held->GetType() == Types::CHASER_ENEMY) ++survey.chasers;
+                if (held->GetType() == Types::CHASER_ENEMY) {
+                    survey.chasers.push_back(dynamic_cast<const Engine::cEntity*>(held)->position);
+                }
             }
         }
     }
@@ -407,7 +410,7 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
 
     // A shot holds the kid still while a chaser runs on along her path: a
     // level with a chaser shows its end by the win point's own shot alone.
-    if (survey.chasers > 0) {
+    if (!survey.chasers.empty()) {
         EXPECT_EQ(survey.camera_triggers.size(), 0u) << "a camera trigger would hold the kid before her chaser";
         return;
     }
@@ -422,6 +425,19 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
     EXPECT_LT(DistanceOnGround(trigger.shot.target, win), 1.0f) << "the shot looks at the win point";
     EXPECT_GT(trigger.shot.distance, 10.0f);
     EXPECT_EQ(trigger.game_camera, cLevelManager::Instance().game_camera);
+}
+
+// A chaser runs straight to where the path begins before it follows it: a
+// solid body on that first run would hold it there for good.
+TEST_P(LevelContentTest, EveryChaserRunsClearToWhereThePathBegins) {
+    const Survey survey = TakeSurvey();
+    ASSERT_FALSE(survey.path.empty());
+    for (const Vector3& chaser : survey.chasers) {
+        for (const auto& [name, rect] : survey.solids) {
+            EXPECT_FALSE(SegmentCrosses(chaser, survey.path.front(), rect.Grown(survey.kid_half_width)))
+                << "the chaser at " << chaser.x << ", " << chaser.z << " runs into " << name;
+        }
+    }
 }
 
 TEST_P(LevelContentTest, EveryCandyAndTheWinPointCanBeWalkedTo) {
