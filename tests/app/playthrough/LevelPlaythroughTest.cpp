@@ -51,6 +51,7 @@ const LevelRun kRuns[] = {
     {4, "0.05", 11, 6000, true, false, false},
     {5, "0.05", 11, 6000, false, true, true},
     {6, "0.05", 11, 6000, true, false, false},
+    {7, "0.05", 11, 6000, true, false, false},
     {8, "0.05", 11, 6000, false, false, false},
     {9, "0.05", 11, 6000, true, true, false},
 };

@@ -4,9 +4,11 @@
 // kid's path starts where she wakes and ends on the win point, and every leg
 // of it is clear of whatever the kid bumps into (walls, fences, solid
 // decorations, crates, doors), allowing for her width, but for the locked
-// doors she opens with a key taken earlier on the path; the spawners (but
+// doors she opens with a key taken earlier on the path, and so is every
+// chaser's straight run to where the path begins; the spawners (but
 // those that send waves by the clock) and the camera trigger lie across the
-// path, the trigger before the end, its shot on the win point; every candy
+// path, the trigger before the end, its shot on the win point (a level with a
+// chaser has none: the shot would hold the kid while it runs on); every candy
 // and key can be walked to, each key with every locked door still shut; the garden is closed, with a catalogued tile under
 // everything the camera shows; the checkpoints the level is meant to have; a
 // modest number of ghosts.
@@ -120,6 +122,8 @@ struct Survey {
     std::vector<std::pair<const Engine::iBaseEntity*, const cSpawnEnemy*>> challenge_doors;
     std::size_t checkpoints = 0;
     std::set<const Engine::iBaseEntity*> ghosts;
+    // Where the chasers stand, placed or held by spawners.
+    std::vector<Vector3> chasers;
     Rect floor;
 };
 
@@ -142,10 +146,14 @@ void SurveyEntities(const cLevelManager& levels, Survey& survey) {
             survey.challenge_points.push_back(RectOf(*placed->physics));
         }
         if (type == Types::DOOR) survey.challenge_doors.emplace_back(entity, nullptr);
+        if (type == Types::CHASER_ENEMY) survey.chasers.push_back(placed->position);
         if (const auto* spawner = dynamic_cast<const cSpawnEnemy*>(entity)) {
             survey.spawners.push_back(spawner);
             for (const Engine::iBaseEntity* held : spawner->Enemies()) {
                 if (IsGhost(held->GetType())) survey.ghosts.insert(held);
+                if (held->GetType() == Types::CHASER_ENEMY) {
+                    survey.chasers.push_back(dynamic_cast<const Engine::cEntity*>(held)->position);
+                }
             }
         }
     }
@@ -358,6 +366,7 @@ const LevelCase kLevels[] = {
     {"Level4", 1, 1, 0},
     {"Level5", 0, 3, 0},
     {"Level6", 1, 5, 0},
+    {"Level7", 1, 3, 1},
     {"Level8", 0, 5, 0},
     {"Level9", 1, 8, 1},
 };
@@ -430,6 +439,12 @@ TEST_P(LevelContentTest, TheSpawnersAndTheCameraTriggerLieAcrossThePathBeforeThe
         EXPECT_GT(PathLeftAfter(survey, RectOf(*spawner->physics)), 0.0f) << "the kid walks into the spawner";
     }
 
+    // A shot holds the kid still while a chaser runs on along her path: a
+    // level with a chaser shows its end by the win point's own shot alone.
+    if (!survey.chasers.empty()) {
+        EXPECT_EQ(survey.camera_triggers.size(), 0u) << "a camera trigger would hold the kid before her chaser";
+        return;
+    }
     ASSERT_EQ(survey.camera_triggers.size(), 1u);
     const cCameraTrigger& trigger = *survey.camera_triggers.front();
     ASSERT_NE(trigger.physics, nullptr);
@@ -460,6 +475,19 @@ TEST_P(LevelContentTest, EveryChallengeDoorRisesFromASpawnerThePathMeetsAfterACh
         ASSERT_GE(challenge_starts, 0.0f) << "a challenge door in a level with no challenge point on the path";
         EXPECT_GT(PathBefore(survey, RectOf(*holder->physics)), challenge_starts)
             << "the doors rise only once the challenge runs";
+    }
+}
+
+// A chaser runs straight to where the path begins before it follows it: a
+// solid body on that first run would hold it there for good.
+TEST_P(LevelContentTest, EveryChaserRunsClearToWhereThePathBegins) {
+    const Survey survey = TakeSurvey();
+    ASSERT_FALSE(survey.path.empty());
+    for (const Vector3& chaser : survey.chasers) {
+        for (const auto& [name, rect] : survey.solids) {
+            EXPECT_FALSE(SegmentCrosses(chaser, survey.path.front(), rect.Grown(survey.kid_half_width)))
+                << "the chaser at " << chaser.x << ", " << chaser.z << " runs into " << name;
+        }
     }
 }
 
