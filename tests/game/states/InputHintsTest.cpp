@@ -101,6 +101,14 @@ protected:
     float Left(const std::string& name) const { return Element(name)->PixelRect().left; }
     float Right(const std::string& name) const { return Element(name)->PixelRect().right; }
 
+    // A few frames of play on the keyboard, then the pause menu.
+    void PlayAndPauseWithKeys() {
+        UseKeyboard();
+        state.Enter();
+        Frames(3);
+        OpenPauseMenu();
+    }
+
     // The pause menu's third hint: resume.
     static constexpr const char* kResumeGlyph = "PauseHint2Glyph";
     static constexpr const char* kResumeLegend = "PauseHint2Legend";
@@ -124,20 +132,14 @@ TEST_F(InputHintsTest, PauseReboundToPShowsPOnAKeycapAsTheResumeHint) {
 }
 
 TEST_F(InputHintsTest, TheDefaultPauseKeyKeepsItsOwnPictureWithNothingWrittenOnIt) {
-    UseKeyboard();
-    state.Enter();
-    Frames(3);
-    OpenPauseMenu();
+    PlayAndPauseWithKeys();
     EXPECT_EQ(Texture(kResumeGlyph), Content::kGlyphKeyEsc);
     EXPECT_FALSE(Visible(kResumeLegend));
     state.Exit();
 }
 
 TEST_F(InputHintsTest, ABindingChangedWhileTheMenuIsUpShowsAtOnceAndAWideNameWidensTheGlyph) {
-    UseKeyboard();
-    state.Enter();
-    Frames(3);
-    OpenPauseMenu();
+    PlayAndPauseWithKeys();
     const float square = Element(kResumeGlyph)->PixelWidth();
     cControls::Instance().BindKey(ePlayerAction::Pause, Engine::kVK_LSHIFT);
     Frame();
@@ -149,11 +151,8 @@ TEST_F(InputHintsTest, ABindingChangedWhileTheMenuIsUpShowsAtOnceAndAWideNameWid
 }
 
 TEST_F(InputHintsTest, WithAPadTheResumeHintFollowsThePadsPauseBinding) {
-    UseKeyboard();
     cControls::Instance().BindPad(ePlayerAction::Pause, Engine::PAD_Back);
-    state.Enter();
-    Frames(3);
-    OpenPauseMenu();
+    PlayAndPauseWithKeys();
     UsePad();
     Frame();
     EXPECT_EQ(Texture(kResumeGlyph), Content::kGlyphPadPieceWide);
@@ -179,10 +178,7 @@ TEST_F(InputHintsTest, TheTryAgainHintShowsTheKeyGoOnIsBoundTo) {
 }
 
 TEST_F(InputHintsTest, TheCreditsOfThePauseMenuNameTheBoundControlsForEachDevice) {
-    UseKeyboard();
-    state.Enter();
-    Frames(3);
-    OpenPauseMenu();
+    PlayAndPauseWithKeys();
     const std::string defaults = Text("CreditsPanelText");
     EXPECT_NE(defaults.find("Hold Mouse Left and sweep"), std::string::npos) << defaults;
     cControls::Instance().BindKey(ePlayerAction::Slash, Engine::kVK_LSHIFT);
