@@ -162,12 +162,29 @@ inline constexpr std::string_view kTextboxTextureSet = "textboxTS";
 // The glyphs of the screens' button hints, a pad's and a keyboard's or mouse's.
 inline constexpr const char* kGlyphPadA = "GlyphPadATS";
 inline constexpr const char* kGlyphPadB = "GlyphPadBTS";
+inline constexpr const char* kGlyphPadX = "GlyphPadXTS";
+inline constexpr const char* kGlyphPadY = "GlyphPadYTS";
 inline constexpr const char* kGlyphPadStart = "GlyphPadStartTS";
+inline constexpr const char* kGlyphPadLeftStick = "GlyphPadLeftStickTS";
+inline constexpr const char* kGlyphPadRightStick = "GlyphPadRightStickTS";
+inline constexpr const char* kGlyphPadLT = "GlyphPadLTTS";
+inline constexpr const char* kGlyphPadRT = "GlyphPadRTTS";
 inline constexpr const char* kGlyphMouseLeft = "GlyphMouseLeftTS";
+inline constexpr const char* kGlyphMouseRight = "GlyphMouseRightTS";
+inline constexpr const char* kGlyphMouseMiddle = "GlyphMouseMiddleTS";
 inline constexpr const char* kGlyphKeyEsc = "GlyphKeyEscTS";
 inline constexpr const char* kGlyphKeySpace = "GlyphKeySpaceTS";
-inline constexpr const char* kHintGlyphs[] = {kGlyphPadA,      kGlyphPadB,   kGlyphPadStart,
-                                              kGlyphMouseLeft, kGlyphKeyEsc, kGlyphKeySpace};
+inline constexpr const char* kGlyphKeyEnter = "GlyphKeyEnterTS";
+// Blank glyphs the hints write a bound input's name on, square and wide.
+inline constexpr const char* kGlyphKeyCap = "GlyphKeyCapTS";
+inline constexpr const char* kGlyphKeyCapWide = "GlyphKeyCapWideTS";
+inline constexpr const char* kGlyphPadPiece = "GlyphPadPieceTS";
+inline constexpr const char* kGlyphPadPieceWide = "GlyphPadPieceWideTS";
+inline constexpr const char* kHintGlyphs[] = {
+    kGlyphPadA,      kGlyphPadB,       kGlyphPadX,        kGlyphPadY,     kGlyphPadStart,   kGlyphPadLeftStick,
+    kGlyphPadRightStick, kGlyphPadLT,  kGlyphPadRT,       kGlyphMouseLeft, kGlyphMouseRight, kGlyphMouseMiddle,
+    kGlyphKeyEsc,    kGlyphKeySpace,   kGlyphKeyEnter,    kGlyphKeyCap,   kGlyphKeyCapWide, kGlyphPadPiece,
+    kGlyphPadPieceWide};
 // The hidden text boxes that hold the pad's words for a text that tells the controls.
 inline constexpr const char* kHowToPlayPadText = "HowToPlayPadText";
 inline constexpr const char* kCreditsPadText = "CreditsPadText";

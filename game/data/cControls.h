@@ -64,6 +64,7 @@ public:
     static std::string PadCaption(int button);
 
     const ActionBinding& Binding(ePlayerAction action) const { return bindings[Index(action)]; }
+    const Bindings& AllBindings() const { return bindings; }
     bool IsDefault() const { return bindings == Defaults(); }
     // The bindings that differ from the defaults, for the log: "Walk up Up, Slash pad X"; "" for none.
     std::string Changes() const;

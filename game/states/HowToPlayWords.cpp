@@ -1,5 +1,7 @@
 #include "game/states/HowToPlayWords.h"
 
+#include <string_view>
+
 #include "game/data/cControls.h"
 
 namespace Game {
@@ -32,6 +34,16 @@ std::string KeysHowToPlay() {
 std::string PadHowToPlay() {
     return "The left stick walks the kid; the right stick guides the fairy.\n" + SlashWords(Pad(ePlayerAction::Slash)) +
            " to slash ghosts; " + GrabWords(Pad(ePlayerAction::Grab)) + ". " + Pad(ePlayerAction::Pause) + " pauses.";
+}
+
+std::string CreditsWithControls(const std::string& credits, const std::string& controls) {
+    static constexpr std::string_view kParagraphBreak = "\n\n";
+    const std::size_t start = credits.find(kParagraphBreak);
+    if (start == std::string::npos) return credits;
+    const std::size_t from = start + kParagraphBreak.size();
+    const std::size_t end = credits.find(kParagraphBreak, from);
+    if (end == std::string::npos) return credits;
+    return credits.substr(0, from) + controls + credits.substr(end);
 }
 
 }  // namespace Game

@@ -11,5 +11,8 @@ namespace Game {
 std::string KeysHowToPlay();
 // "The left stick (or the d-pad) walks the kid; ..." with the bound pad buttons.
 std::string PadHowToPlay();
+// The credits with their second paragraph, the one that tells the controls,
+// made the given words; credits without one come back as they are.
+std::string CreditsWithControls(const std::string& credits, const std::string& controls);
 
 }  // namespace Game

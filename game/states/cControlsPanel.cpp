@@ -20,14 +20,15 @@ using Engine::cUIElementBase;
 
 namespace {
 
-// Children are named by their place in the panel: the two texts first, then the buttons.
-constexpr int kFirstBindingButton = 2;
+// Children are named by their place in the panel: the three texts first (the title, the message and the
+// menus' own pad buttons), then the buttons.
+constexpr int kFirstBindingButton = 3;
 constexpr const char* kMessageText = "ControlsPanel_textbox_1";
-constexpr const char* kSlashButton = "ControlsPanel_button_18";
-constexpr const char* kGrabButton = "ControlsPanel_button_19";
-constexpr const char* kResetButton = "ControlsPanel_button_20";
-constexpr const char* kBackButton = "ControlsPanel_button_21";
-constexpr const char* kPointerButton = "ControlsPanel_button_22";
+constexpr const char* kSlashButton = "ControlsPanel_button_19";
+constexpr const char* kGrabButton = "ControlsPanel_button_20";
+constexpr const char* kResetButton = "ControlsPanel_button_21";
+constexpr const char* kBackButton = "ControlsPanel_button_22";
+constexpr const char* kPointerButton = "ControlsPanel_button_23";
 constexpr const char* kHint = "Choose an action, then press its new key or button.";
 
 std::string BindingButton(int action, cControlsPanel::eSide side) {

@@ -133,7 +133,10 @@ void cCutscene::Update(float dt) {
     pulsePhase += kPulseRate * dt;
 }
 
-void cCutscene::Skip() { lastSection = true; }
+void cCutscene::Skip() {
+    skipAsked = true;
+    lastSection = true;
+}
 
 // The machine goes without the exit of its phase: a story cut short must not
 // pose pictures it is giving back.
@@ -209,7 +212,7 @@ void cCutscene::FadeInUpdate(float dt) {
 
 void cCutscene::HoldEnter() {
     advance = false;
-    lastSection = false;
+    lastSection = skipAsked;
     holdTimer = 0.0f;
 }
 

@@ -14,9 +14,10 @@
 // advances its clock before it poses the picture, so the last frame of a
 // fade-in shows the picture opaque and the last frame of a move shows the
 // framing exactly. Holding the left mouse button cuts every rest to one
-// frame; Skip ends the story with a fade-out if it comes during a rest, and
-// is forgotten if it comes during a fade-in or a move (the next rest starts
-// afresh). Without input, n framings last 6n + 1 seconds.
+// frame; Skip ends the story with a fade-out: at once during a rest, and at
+// the start of the next rest when it comes during a fade-in or a move (a
+// player who presses at once must not think the press was lost). Without
+// input, n framings last 6n + 1 seconds.
 //
 // The cutscene file holds one element per story, found by name among the
 // root's children: its "texture" names the picture's texture set and its
@@ -89,7 +90,7 @@ public:
 
     // One frame: the frame overlay breathes, the story takes one step.
     void Update(float dt) override;
-    // Asks the story to end after the rest it is in (see the banner).
+    // Asks the story to end at the rest it is in or the next one (see the banner).
     void Skip() override;
     bool Finished() const override { return finished; }
     // Stops the story where it is and gives its pictures back to the GUI; a second call does nothing.
@@ -135,6 +136,8 @@ private:
     bool FadedOut();
 
     bool finished = false;
+    // Skip was asked; the next rest (or this one) ends the story.
+    bool skipAsked = false;
     Engine::cUIImage* picture = nullptr;
     Engine::cUIImage* blackOverlay = nullptr;
     Engine::cUIImage* frameOverlay = nullptr;

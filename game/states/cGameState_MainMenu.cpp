@@ -113,7 +113,7 @@ void cGameState_MainMenu::Enter() {
     ShowDamageTaken(kDamageButton);
     hints.Build({kChooseHint, kBackHint});
     hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
-    hints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
+    hints.Reword(kHowToPlayText, KeysHowToPlay, PadHowToPlay);
     ShowAchievementPictures();
     levelsUnlocked = false;
     SwitchShadersOn();
@@ -158,10 +158,7 @@ void cGameState_MainMenu::InstallCallbacks() {
     panel_button("CreditsButton", creditsPanel);
     panel_button("ExitButton", quitPanel);
     panel_button("AchievementButton", achievementPanel);
-    gui.SetButtonCallback("HowToPlayButton", [this](auto*) {
-        hints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
-        OpenPanel(howToPlayPanel);
-    });
+    gui.SetButtonCallback("HowToPlayButton", [this](auto*) { OpenPanel(howToPlayPanel); });
     for (const char* back : kBackButtons) gui.SetButtonCallback(back, [this](auto*) { Back(); });
     gui.SetButtonCallback("QuitConfirmPanel_button_0", [](auto*) { Request(StateQuit); });
     for (int n = 1; n <= kLevelButtons; ++n) {

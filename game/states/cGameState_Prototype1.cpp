@@ -95,6 +95,14 @@ void Sample(const char* profile, const Engine::cSectionTimer& timer) {
 
 bool AnyNaN(const Engine::Vector3& v) { return std::isnan(v.x) || std::isnan(v.y) || std::isnan(v.z); }
 
+// The words a text box of the layout holds; "" when there is no such text box.
+std::string LayoutText(const char* name) {
+    const auto& elements = Engine::cGUIManager::Instance().Elements();
+    const auto found = elements.find(name);
+    if (found == elements.end() || found->second->kind != Engine::cUIElementBase::kTextbox) return "";
+    return static_cast<const Engine::cUITextbox*>(found->second)->Text();
+}
+
 }  // namespace
 
 cGameState_Prototype1::cGameState_Prototype1() = default;
@@ -155,8 +163,13 @@ void cGameState_Prototype1::PrepareRun() {
     menu.Build();
     pauseHints.Build({kChooseHint, kBackHint, kResumeHint}, "PauseHint");
     pauseHints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
-    pauseHints.Reword(kHowToPlayText, KeysHowToPlay(), PadHowToPlay());
+    pauseHints.Reword(kHowToPlayText, KeysHowToPlay, PadHowToPlay);
+    const std::string credits = LayoutText(kCreditsText);
+    const std::string pad_credits = LayoutText(Content::kCreditsPadText);
     pauseHints.SwapText(kCreditsText, Content::kCreditsPadText);
+    pauseHints.Reword(
+        kCreditsText, [credits] { return CreditsWithControls(credits, KeysHowToPlay()); },
+        [pad_credits] { return CreditsWithControls(pad_credits, PadHowToPlay()); });
     deathHints.Build({kTryAgainHint}, "DeathHint");
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, kMusicVolume);
 }

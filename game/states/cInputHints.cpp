@@ -7,6 +7,7 @@
 #include "engine/ui/cUIImage.h"
 #include "engine/ui/cUITextbox.h"
 #include "game/states/GUILooks.h"
+#include "game/states/InputGlyphs.h"
 
 namespace Game {
 
@@ -18,6 +19,11 @@ constexpr float kCaptionPadding = 8.0f;
 // Between a glyph and its caption, and between two hints, as shares of the picture's height.
 constexpr float kInnerGap = 0.006f;
 constexpr float kOuterGap = 0.03f;
+// A keycap's face sits a little above the picture's middle, its front edge below it; as a share of the glyph.
+constexpr float kKeycapFaceRise = 0.043f;
+// Legends in the glyphs' own inks: dark on a pale keycap, cream on a night-blue pad piece.
+constexpr Engine::ColorRGBA kKeycapInk{0.078f, 0.094f, 0.196f, 1.0f};
+constexpr Engine::ColorRGBA kPadPieceInk{1.0f, 0.984f, 0.878f, 1.0f};
 
 Engine::cUITextbox* FindTextbox(const std::string& name) {
     const auto& elements = Engine::cGUIManager::Instance().Elements();
@@ -26,34 +32,45 @@ Engine::cUITextbox* FindTextbox(const std::string& name) {
     return static_cast<Engine::cUITextbox*>(found->second);
 }
 
+// Shares of the height made shares of the width, so glyphs keep their proportions.
+float Across() {
+    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
+    const float width = viewport.right - viewport.left;
+    const float height = viewport.bottom - viewport.top;
+    return width > 0.0f && height > 0.0f ? height / width : 0.0f;
+}
+
+float CaptionWidth(const char* caption) {
+    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
+    return (kPixelsPerLetter * static_cast<float>(std::strlen(caption)) + kCaptionPadding) /
+           (viewport.right - viewport.left);
+}
+
+void PlaceElement(Engine::cUIElementBase& element, float centre_x, float centre_y, float width) {
+    element.width = width;
+    element.SetPosition({centre_x, centre_y});
+    element.Refresh();
+}
+
 }  // namespace
 
 void cInputHints::Build(const std::vector<Hint>& line, const std::string& prefix) {
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     hints = line;
     glyphs.clear();
+    legends.clear();
     captions.clear();
     device = Engine::cWindow::Instance().LastDevice();
-    const Engine::ScreenRect& viewport = gui.Viewport();
-    const float width = viewport.right - viewport.left;
-    const float height = viewport.bottom - viewport.top;
-    if (width <= 0.0f || height <= 0.0f) return;
-    // Shares of the height made shares of the width, so glyphs stay square.
-    const float across = height / width;
-    float right = kRight;
-    for (auto hint = hints.rbegin(); hint != hints.rend(); ++hint) {
-        const float caption_width = (kPixelsPerLetter * static_cast<float>(std::strlen(hint->caption)) + kCaptionPadding) / width;
-        const std::string name = prefix + std::to_string(hints.rend() - hint - 1);
-        Engine::cUITextbox* caption = gui.CreateTextbox(hint->caption, {right - caption_width / 2.0f, kBottom},
-                                                        name + "Caption", caption_width, kCaptionHeight, kLayer);
+    if (Across() <= 0.0f) return;
+    for (std::size_t i = 0; i < hints.size(); ++i) {
+        const std::string name = prefix + std::to_string(i);
+        const char* texture_set = hints[i].pad_glyph != nullptr ? hints[i].pad_glyph : Content::kGlyphKeyCap;
+        glyphs.push_back(gui.CreateImage({0.0f, kBottom}, texture_set, name + "Glyph", kGlyphSize, kGlyphSize, kLayer));
+        legends.push_back(gui.CreateTextbox("", {0.0f, kBottom}, name + "Legend", kGlyphSize, kGlyphSize, kLayer));
+        Engine::cUITextbox* caption =
+            gui.CreateTextbox(hints[i].caption, {0.0f, kBottom}, name + "Caption", 0.0f, kCaptionHeight, kLayer);
         caption->Font().emissive = kMoonWhite;
-        right -= caption_width + kInnerGap * across;
-        const float side = kGlyphSize * across;
-        Engine::cUIImage* glyph =
-            gui.CreateImage({right - side / 2.0f, kBottom}, hint->pad_glyph, name + "Glyph", side, kGlyphSize, kLayer);
-        right -= side + kOuterGap * across;
-        captions.insert(captions.begin(), caption);
-        glyphs.insert(glyphs.begin(), glyph);
+        captions.push_back(caption);
     }
     Apply();
 }
@@ -62,22 +79,22 @@ void cInputHints::SwapText(const std::string& text_box, const std::string& pad_t
     const Engine::cUITextbox* keys = FindTextbox(text_box);
     const Engine::cUITextbox* pad = FindTextbox(pad_text_box);
     if (keys == nullptr || pad == nullptr) return;
-    swaps.push_back({text_box, keys->Text(), pad->Text()});
+    swaps.push_back({text_box, keys->Text(), pad->Text(), nullptr, nullptr});
     Apply();
 }
 
-void cInputHints::Reword(const std::string& text_box, const std::string& keys_text, const std::string& pad_text) {
+void cInputHints::Reword(const std::string& text_box, Words keys_words, Words pad_words) {
     for (Swap& swap : swaps) {
         if (swap.text_box != text_box) continue;
-        swap.keys_text = keys_text;
-        swap.pad_text = pad_text;
+        swap.keys_words = keys_words;
+        swap.pad_words = pad_words;
     }
     Apply();
 }
 
 void cInputHints::Update() {
     const Engine::eInputDevice now = Engine::cWindow::Instance().LastDevice();
-    if (now == device) return;
+    if (now == device && SeenNow() == seen) return;
     device = now;
     Apply();
 }
@@ -91,22 +108,60 @@ void cInputHints::SetVisible(bool shown) {
 void cInputHints::Forget() {
     hints.clear();
     glyphs.clear();
+    legends.clear();
     captions.clear();
     swaps.clear();
     visible = true;
 }
 
+cInputHints::Seen cInputHints::SeenNow() {
+    const cControls& controls = cControls::Instance();
+    return {controls.AllBindings(), controls.slash_toggles, controls.grab_toggles};
+}
+
+InputGlyph cInputHints::Shown(const Hint& hint, bool pad) const {
+    if (hint.action != ePlayerAction::kCount) {
+        const ActionBinding& binding = cControls::Instance().Binding(hint.action);
+        return pad ? PadGlyph(binding.pad) : KeyGlyph(binding.key);
+    }
+    const char* texture_set = pad ? hint.pad_glyph : hint.key_glyph;
+    return {texture_set != nullptr ? texture_set : "", "", false};
+}
+
+// Right to left, so the shown hints close up against the right edge.
 void cInputHints::Apply() {
+    seen = SeenNow();
     const bool pad = device == Engine::eInputDevice::Pad;
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
-    for (std::size_t i = 0; i < hints.size(); ++i) {
-        const char* glyph = pad ? hints[i].pad_glyph : hints[i].key_glyph;
-        const bool shown = visible && glyph != nullptr;
-        if (glyph != nullptr) gui.SetElementTexture(glyphs[i]->name, glyph);
+    float right = kRight;
+    for (std::size_t i = glyphs.size(); i-- > 0;) {
+        const InputGlyph glyph = Shown(hints[i], pad);
+        const bool shown = visible && !glyph.texture_set.empty();
         glyphs[i]->SetVisible(shown);
         captions[i]->SetVisible(shown);
+        legends[i]->SetVisible(shown && !glyph.legend.empty());
+        legends[i]->SetText(glyph.legend);
+        legends[i]->Font().emissive = pad ? kPadPieceInk : kKeycapInk;
+        if (!shown) continue;
+        gui.SetElementTexture(glyphs[i]->name, glyph.texture_set);
+        right = Place(i, glyph.wide, !pad, right);
     }
-    for (const Swap& swap : swaps) gui.SetElementText(swap.text_box, pad ? swap.pad_text : swap.keys_text);
+    for (const Swap& swap : swaps) {
+        const Words& words = pad ? swap.pad_words : swap.keys_words;
+        gui.SetElementText(swap.text_box, words ? words() : pad ? swap.pad_text : swap.keys_text);
+    }
+}
+
+float cInputHints::Place(std::size_t i, bool wide, bool keycap, float right) {
+    const float across = Across();
+    const float caption_width = CaptionWidth(hints[i].caption);
+    PlaceElement(*captions[i], right - caption_width / 2.0f, kBottom, caption_width);
+    right -= caption_width + kInnerGap * across;
+    const float glyph_width = kGlyphSize * across * (wide ? kGlyphWideness : 1.0f);
+    PlaceElement(*glyphs[i], right - glyph_width / 2.0f, kBottom, glyph_width);
+    const float rise = keycap ? kKeycapFaceRise * kGlyphSize : 0.0f;
+    PlaceElement(*legends[i], right - glyph_width / 2.0f, kBottom + rise, glyph_width);
+    return right - glyph_width - kOuterGap * across;
 }
 
 }  // namespace Game

@@ -11,7 +11,7 @@ public:
     // Advances the cutscene by dt seconds.
     virtual void Update(float dt) = 0;
     // Asks the cutscene to end: during a rest it fades out and then finishes;
-    // asked during a fade-in or a move, it forgets it.
+    // asked during a fade-in or a move, it does so as the next rest begins.
     virtual void Skip() = 0;
     virtual bool Finished() const = 0;
 };

@@ -13,8 +13,9 @@ the loading page, the cutscene frame over a cutscene picture as the game shows i
 with their thirds marked, the rank seals at full size and at 60 pixels, every
 achievement icon unlocked and locked, at 96 and at 60 pixels, the focus glow over a
 menu's buttons as a 1280 x 720 screen shows them (and twice as large), and every
-button hint glyph at 88 and at 40 pixels, then in hint lines over a panel and over a
-lit stand-in of the scene.
+button hint glyph at 88 and at 40 pixels with the blank ones the game writes an input's
+name on, then in hint lines over a panel and over a lit stand-in of the scene: the game's
+own actions with their default inputs, and some inputs a player may bind instead.
 """
 
 import os
@@ -246,9 +247,11 @@ def whole_pictures(pictures, gui_dir, stand_in):
                               "... twice as large, over the hovered frame")]))
     pad = [name for name, _file in manifest.GLYPHS if name.startswith("GlyphPad")]
     keys = [name for name, _file in manifest.GLYPHS if not name.startswith("GlyphPad")]
+    blanks = [name for name, _file, size in manifest.BLANK_GLYPHS]
     rows.append(row([labelled(badges(pictures, pad, 88, 40), "GlyphPad<...>TS at 88 and 40 pixels")]))
     rows.append(row([labelled(badges(pictures, keys, 88, 40),
                               "GlyphKey<...>TS, GlyphMouse<...>TS at 88 and 40 pixels")]))
+    rows.append(row([labelled(blank_glyphs(pictures, blanks), "GlyphKeyCap(Wide)TS, GlyphPadPiece(Wide)TS, blank")]))
     rows.append(row([labelled(hint_lines(pictures), "Button hints at 36 pixels over a panel and over a lit scene")]))
     return rows
 
@@ -275,15 +278,52 @@ def focus_menu(pictures, scale, focused_state=0):
     return part
 
 
+# A blank glyph's legend as the game writes it: dark on a keycap, cream on a pad piece.
+LEGEND_INKS = {"GlyphKeyCapTS": (20, 24, 50, 255), "GlyphKeyCapWideTS": (20, 24, 50, 255),
+               "GlyphPadPieceTS": (246, 232, 196, 255), "GlyphPadPieceWideTS": (246, 232, 196, 255)}
+
+
+def glyph_width(name, size):
+    """A glyph's width when it is `size` pixels tall: the wide blanks keep their proportions."""
+    entry = next((e for e in manifest.BLANK_GLYPHS if e[0] == name), None)
+    return size if entry is None else round(size * entry[2][0] / entry[2][1])
+
+
+def place_glyph(part, draw, picture, name, legend, left, y, size):
+    """A glyph `size` pixels tall with its left edge at `left`, and on a blank one its legend;
+    gives its width."""
+    width = glyph_width(name, size)
+    place(part, picture, (left + width / 2, y), (width, size))
+    if legend:
+        draw.text((left + width / 2, y - size * 0.04), legend, font=font(15), fill=LEGEND_INKS[name], anchor="mm")
+    return width
+
+
+def blank_glyphs(pictures, names):
+    """The blank glyphs at 88 pixels tall, side by side, keeping their proportions."""
+    widths = [glyph_width(name, 88) for name in names]
+    part = Image.new("RGBA", (sum(widths) + 8 * len(widths), 88), (30, 34, 68, 255))
+    x = 0
+    for name, width in zip(names, widths):
+        part.alpha_composite(pictures[name].resize((width, 88), Image.LANCZOS), (x, 0))
+        x += width + 8
+    return part
+
+
 def hint_lines(pictures):
     """The hints as a screen's foot shows them: glyphs at 36 pixels, each with its action in
-    white beside it, on a panel and below it on a lit, grassy stand-in of the scene."""
-    lines = [[("GlyphPadATS", "Choose"), ("GlyphPadBTS", "Back"), ("GlyphPadDpadTS", "Move"),
-              ("GlyphPadStartTS", "Pause"), ("GlyphPadXTS", "Swing"), ("GlyphPadYTS", "Lantern")],
-             [("GlyphKeyEnterTS", "Choose"), ("GlyphKeyEscTS", "Back"), ("GlyphKeysWASDTS", "Move"),
-              ("GlyphKeySpaceTS", "Jump"), ("GlyphMouseLeftTS", "Swing"), ("GlyphMouseMoveTS", "Look")],
-             [("GlyphPadLeftStickTS", "Walk"), ("GlyphPadRightStickTS", "Camera"), ("GlyphPadLTTS", "Slow"),
-              ("GlyphPadRTTS", "Dash"), ("GlyphMouseRightTS", "Aim")]]
+    white beside it, on a panel and below it on a lit, grassy stand-in of the scene.  The game's
+    own actions with their default inputs on the pad and on keys and mouse, then some inputs a
+    player may bind instead, written on the blank glyphs as the game writes them."""
+    lines = [[("GlyphPadLeftStickTS", "", "Walk"), ("GlyphPadRightStickTS", "", "Guide the fairy"),
+              ("GlyphPadRTTS", "", "Slash"), ("GlyphPadLTTS", "", "Grab"), ("GlyphPadStartTS", "", "Pause"),
+              ("GlyphPadATS", "", "Choose"), ("GlyphPadBTS", "", "Back")],
+             [("GlyphKeysWASDTS", "", "Walk"), ("GlyphMouseMoveTS", "", "Guide the fairy"),
+              ("GlyphMouseLeftTS", "", "Slash"), ("GlyphMouseRightTS", "", "Grab"), ("GlyphKeyEscTS", "", "Resume"),
+              ("GlyphKeySpaceTS", "", "Try again now")],
+             [("GlyphKeyCapTS", "P", "Resume"), ("GlyphKeyCapWideTS", "Shift", "Slash"),
+              ("GlyphMouseMiddleTS", "", "Grab"), ("GlyphPadPieceTS", "LB", "Slash"),
+              ("GlyphPadPieceWideTS", "D-pad up", "Walk up"), ("GlyphPadXTS", "", "Grab")]]
     size, step, width = 36, 44, SCREEN[0] - 16
     block = len(lines) * step + 24
     part = Image.new("RGBA", (width, 2 * block + 8), SHEET_GROUND)
@@ -296,9 +336,8 @@ def hint_lines(pictures):
     for top in (0, block + 8):
         for line_index, line in enumerate(lines):
             x, y = 40, top + 12 + line_index * step + step // 2
-            for name, action in line:
-                place(part, pictures[name], (x + size / 2, y), (size, size))
-                x += size + 4
+            for name, legend, action in line:
+                x += place_glyph(part, draw, pictures[name], name, legend, x, y, size) + 4
                 draw.text((x, y), action, font=font(15), fill=INK, anchor="lm", stroke_width=2,
                           stroke_fill=(10, 12, 28, 255))
                 x += round(font(15).getlength(action)) + 16

@@ -281,6 +281,17 @@ GLYPHS = [
     ("GlyphMouseLeftTS", "mouse_left.png"),
     ("GlyphMouseRightTS", "mouse_right.png"),
     ("GlyphMouseMoveTS", "mouse_move.png"),
+    ("GlyphMouseMiddleTS", "mouse_middle.png"),
+]
+# Blank glyphs the game writes a bound input's name on, for the inputs without a picture of their
+# own: a keycap and a night-blue pad piece, square for a name of one or two letters and wide
+# (GLYPH_WIDE) for a longer one.
+GLYPH_WIDE = (320, 128)
+BLANK_GLYPHS = [
+    ("GlyphKeyCapTS", "key_cap.png", GLYPH),
+    ("GlyphKeyCapWideTS", "key_cap_wide.png", GLYPH_WIDE),
+    ("GlyphPadPieceTS", "pad_piece.png", GLYPH),
+    ("GlyphPadPieceWideTS", "pad_piece_wide.png", GLYPH_WIDE),
 ]
 
 
@@ -312,6 +323,8 @@ PICTURES = [
     Picture("FocusGlowTS", "", "focus_glow.png", FOCUS_GLOW, False),
 ] + [
     Picture(name, GLYPH_FOLDER, file_name, GLYPH, False) for name, file_name in GLYPHS
+] + [
+    Picture(name, GLYPH_FOLDER, file_name, size, False) for name, file_name, size in BLANK_GLYPHS
 ]
 
 # Level previews: the game renders a real one into previews/level<n>.png with its own command;

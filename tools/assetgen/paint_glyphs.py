@@ -1,7 +1,9 @@
 """The pictures of playing with a gamepad: the focus glow drawn round the button the d-pad
 has selected, and the button hints' glyphs, gamepad ones (face buttons A, B, X, Y, Start,
 the d-pad, both sticks, both triggers) and keyboard and mouse ones (Esc, Space, Enter,
-the W A S D cluster, the mouse with its left or right button lit, the mouse moving).
+the W A S D cluster, the mouse with its left or right button or its wheel lit, the mouse moving),
+and blank keycaps and pad pieces, square and wide, that the game writes any other bound input's
+name on.
 
 The focus glow is 512 x 256 and the game stretches it over a focused button at 1.12 times
 the button's width and 1.3 times its height (manifest.FOCUS_GLOW_STRETCH), so the glow is
@@ -148,8 +150,8 @@ FACE_BUTTONS = {
 }
 
 
-def mask(draw):
-    return shape_mask(GLYPH, GLYPH, draw)
+def mask(draw, width=GLYPH):
+    return shape_mask(width, GLYPH, draw)
 
 
 def dilate(field, radius):
@@ -169,18 +171,18 @@ def dilate(field, radius):
 
 def inked(body):
     """A glyph's start: a soft shadow a little below it and the dark ink outline round `body`."""
-    colour, alpha = blank(GLYPH, GLYPH)
+    colour, alpha = blank(body.shape[1], body.shape[0])
     ring = dilate(body, OUTLINE)
     shadow = np.roll(soft_blur(ring, 1.5), 3, axis=0)
     colour, alpha = over(colour, alpha, INK, shadow * 0.45)
     return over(colour, alpha, INK, ring)
 
 
-def shade(top, bottom, y0=0, y1=GLYPH):
+def shade(top, bottom, y0=0, y1=GLYPH, width=GLYPH):
     """Colours running from `top` at row y0 to `bottom` at row y1, held beyond them."""
     t = np.clip((np.arange(GLYPH, dtype=np.float32) - y0) / (y1 - y0), 0.0, 1.0)[:, None, None]
     field = (1.0 - t) * np.asarray(top, np.float32) + t * np.asarray(bottom, np.float32)
-    return np.repeat(field, GLYPH, axis=1)
+    return np.repeat(field, width, axis=1)
 
 
 def dome(light, dark, cx=0.42, cy=0.34, reach=0.62):
@@ -195,8 +197,9 @@ def disc(radius, cx=GLYPH / 2, cy=GLYPH / 2):
                                         (cy + radius) * k], fill=255))
 
 
-def box(x0, y0, x1, y1, radius):
-    return mask(lambda c, k: c.rounded_rectangle([x0 * k, y0 * k, x1 * k, y1 * k], radius=radius * k, fill=255))
+def box(x0, y0, x1, y1, radius, width=GLYPH):
+    return mask(lambda c, k: c.rounded_rectangle([x0 * k, y0 * k, x1 * k, y1 * k], radius=radius * k, fill=255),
+                width)
 
 
 def legend(text, size, cx, cy):
@@ -214,9 +217,10 @@ def night_piece(shape, rim=4.5):
     """A gamepad part: ink outline, a moonlit rim, a night-blue body.  Returns the colour, alpha
     and the body's own coverage (inside the rim)."""
     body = np.clip(shape - dilate(1.0 - shape, rim), 0, 1)
+    width = shape.shape[1]
     colour, alpha = inked(shape)
-    colour, alpha = over(colour, alpha, shade(CREAM, MOON_RIM), shape)
-    colour, alpha = over(colour, alpha, shade(SLATE_TOP, SLATE_BOTTOM), body)
+    colour, alpha = over(colour, alpha, shade(CREAM, MOON_RIM, width=width), shape)
+    colour, alpha = over(colour, alpha, shade(SLATE_TOP, SLATE_BOTTOM, width=width), body)
     colour, alpha = over(colour, alpha, MOON_PALE, sheen(body, 0.3, 6))
     return colour, alpha, body
 
@@ -251,6 +255,14 @@ def paint_start():
     lines = mask(lambda c, k: [c.rounded_rectangle([38 * k, (y - 5) * k, 90 * k, (y + 5) * k], radius=5 * k,
                                                    fill=255) for y in (46, 64, 82)])
     colour, alpha = cream_legend(colour, alpha, lines)
+    return to_rgba(colour, alpha)
+
+
+def paint_blank_piece(width):
+    """A night-blue pad piece with nothing on it, `width` pixels wide: the game writes the bound
+    button's name on it in cream (LB, Back, D-pad up)."""
+    shape = box(14, 22, width - 14, 106, 30, width)
+    colour, alpha, _body = night_piece(shape, 5)
     return to_rgba(colour, alpha)
 
 
@@ -326,21 +338,22 @@ def paint_trigger(side):
 
 # ---- keyboard and mouse glyphs -------------------------------------------------------------
 
-def keycap(x0, y0, x1, y1, radius=14, side=5, front=10):
+def keycap(x0, y0, x1, y1, radius=14, side=5, front=10, width=GLYPH):
     """A keycap's whole shape and its top face: the face sits back from the sides, more at the
     front, so the cap stands up off the picture."""
-    whole = box(x0, y0, x1, y1, radius)
-    top = box(x0 + side, y0 + side - 1, x1 - side, y1 - front, max(2, radius - side))
+    whole = box(x0, y0, x1, y1, radius, width)
+    top = box(x0 + side, y0 + side - 1, x1 - side, y1 - front, max(2, radius - side), width)
     return whole, top
 
 
 def paint_keys(caps, legends):
     """Keycaps (whole, top face) under one ink outline, with dark legends on their faces."""
     body = np.clip(sum(whole for whole, _top in caps), 0, 1)
+    width = body.shape[1]
     colour, alpha = inked(body)
     for whole, top in caps:
-        colour, alpha = over(colour, alpha, shade(SKIRT_TOP, SKIRT_BOTTOM), whole)
-        colour, alpha = over(colour, alpha, shade(KEY_TOP, KEY_BOTTOM), top)
+        colour, alpha = over(colour, alpha, shade(SKIRT_TOP, SKIRT_BOTTOM, width=width), whole)
+        colour, alpha = over(colour, alpha, shade(KEY_TOP, KEY_BOTTOM, width=width), top)
     colour, alpha = over(colour, alpha, LEGEND, np.clip(legends, 0, 1))
     return colour, alpha
 
@@ -350,6 +363,13 @@ def paint_key(text, size, box_=(14, 14, 114, 108), radius=16):
     cap = keycap(x0, y0, x1, y1, radius)
     mark = legend(text, size, (x0 + x1) / 2, (y0 + y1 - 5) / 2)
     return to_rgba(*paint_keys([cap], mark))
+
+
+def paint_blank_key(width):
+    """A keycap with an empty face, `width` pixels wide: the game writes the bound key's name on
+    it, centred on the face (a little above the picture's middle, as paint_key's legends)."""
+    cap = keycap(14, 14, width - 14, 108, 16, width=width)
+    return to_rgba(*paint_keys([cap], np.zeros((GLYPH, width), np.float32)))
 
 
 def paint_enter():
@@ -410,22 +430,25 @@ def mouse_parts(cx, cy, scale):
 
 
 def paint_mouse(lit=None, cx=64, cy=64, scale=1.0, extra=None):
-    """A pale mouse with its seams and wheel in ink; the `lit` button ("left", "right") glows
-    warm.  `extra` is more coverage drawn in gold under the same outline."""
+    """A pale mouse with its seams and wheel in ink; the `lit` button ("left", "right", or the
+    wheel: "middle") glows warm.  `extra` is more coverage drawn in gold under the same outline."""
     shape, left, right, lines, wheel, (top, split) = mouse_parts(cx, cy, scale)
     body = shape if extra is None else np.maximum(shape, extra)
     colour, alpha = inked(body)
     if extra is not None:
         colour, alpha = over(colour, alpha, shade(CREAM, GOLD), extra)
     colour, alpha = over(colour, alpha, shade(KEY_TOP, rgb("#a8b0da")), shape)
-    if lit is not None:
+    if lit in ("left", "right"):
         button = left if lit == "left" else right
         colour, alpha = over(colour, alpha, shade(LIT_TOP, LIT_BOTTOM, top + 6, split), button)
         glow = np.clip(soft_blur(button, 5) * 1.2, 0, 1) * shape * (1 - button)
         colour, alpha = over(colour, alpha, AMBER, glow * 0.55)
     colour, alpha = over(colour, alpha, INK, lines)
+    if lit == "middle":
+        colour, alpha = over(colour, alpha, AMBER, np.clip(soft_blur(dilate(wheel, 4.0), 4) * 1.4, 0, 1) * 0.8)
     colour, alpha = over(colour, alpha, INK, dilate(wheel, 2.0))
-    colour, alpha = over(colour, alpha, shade(MOON_RIM, SLATE_BOTTOM), wheel)
+    wheel_top, wheel_bottom = (LIT_TOP, LIT_BOTTOM) if lit == "middle" else (MOON_RIM, SLATE_BOTTOM)
+    colour, alpha = over(colour, alpha, shade(wheel_top, wheel_bottom), wheel)
     return to_rgba(colour, alpha)
 
 
@@ -460,4 +483,9 @@ PAINTERS = {
     "GlyphMouseLeftTS": lambda: paint_mouse("left"),
     "GlyphMouseRightTS": lambda: paint_mouse("right"),
     "GlyphMouseMoveTS": paint_mouse_move,
+    "GlyphMouseMiddleTS": lambda: paint_mouse("middle"),
+    "GlyphKeyCapTS": lambda: paint_blank_key(manifest.GLYPH[0]),
+    "GlyphKeyCapWideTS": lambda: paint_blank_key(manifest.GLYPH_WIDE[0]),
+    "GlyphPadPieceTS": lambda: paint_blank_piece(manifest.GLYPH[0]),
+    "GlyphPadPieceWideTS": lambda: paint_blank_piece(manifest.GLYPH_WIDE[0]),
 }

@@ -233,6 +233,18 @@ class Glyphs(unittest.TestCase):
             self.assertGreater(saturation, 0.35, letter)
             self.assertLess(abs((hue * 360 - expected + 180) % 360 - 180), 30, (letter, hue * 360))
 
+    def test_the_blank_glyphs_have_clear_corners_and_an_even_face_for_the_game_to_write_on(self):
+        for name, _file, (width, height) in manifest.BLANK_GLYPHS:
+            glyph = np.asarray(paint_glyphs.PAINTERS[name]()).astype(int)
+            self.assertEqual(glyph.shape[:2], (height, width), name)
+            alpha = glyph[:, :, 3]
+            for corner in (alpha[:10, :10], alpha[:10, -10:], alpha[-10:, :10], alpha[-10:, -10:]):
+                self.assertEqual(int(corner.max()), 0, name)
+            face = glyph[40:80, 40:width - 40]
+            self.assertEqual(int(face[:, :, 3].min()), 255, name)
+            light = luminance(face[:, :, :3].reshape(-1, 3))
+            self.assertLess(float(light.max() - light.min()), 0.25, name)
+
     def test_the_lit_mouse_button_glows_warm_on_its_own_side(self):
         for name, side in (("GlyphMouseLeftTS", -1), ("GlyphMouseRightTS", 1)):
             glyph = self.glyphs[name]

@@ -99,6 +99,18 @@ TEST_F(CutsceneEndToEndTest, Level0sIntroPlaysBeforePlayAndEscapeInItsFirstRestS
     EXPECT_FALSE(Logged("Play: asks for state 14")) << "the Escape that skipped the story opened no pause menu";
 }
 
+// Escape, or the pad's Start, pressed at once while the story fades in is
+// kept: the story ends as its first rest begins, with a second of fade-out.
+TEST_F(CutsceneEndToEndTest, ASkipPressedWhileTheIntroFadesInEndsItAsSoonAsItRests) {
+    for (const char* script : {"5 keydown 0x1B\n6 keyup 0x1B\n", "1 padconnect\n5 paddown 6\n6 padup 6\n"}) {
+        ASSERT_EQ(Run("10", script, "--headless --frames 200"), 0) << TestSupport::ReadFile(dir.File("out.txt"));
+        EXPECT_TRUE(Logged("Play: the intro is over; play begins")) << script << Log();
+        EXPECT_NE(Log().find("Play: the run of Level0 ends after 1.9"), std::string::npos)
+            << script << "200 frames: 50 of fade-in, one of rest, 50 of fade-out, the rest play\n" << Log();
+        EXPECT_FALSE(Logged("Play: asks for state 14")) << script << "the press that skipped opened no pause menu";
+    }
+}
+
 TEST_F(CutsceneEndToEndTest, TheEndStatePlaysTheClosingStoryAndThenAsksForTheMainMenu) {
     const int frames = static_cast<int>(kStorySeconds / 0.02f) + 60;
     ASSERT_EQ(Run("End", "", "--headless --frames " + std::to_string(frames)), 0)

@@ -168,30 +168,23 @@ TEST_F(CutsceneTest, TheLeftButtonHeldCutsEveryRestToOneFrame) {
     EXPECT_NEAR(FramesIn(Phase::Move) * kDt, 2.0f, 2 * kStepSlack);
 }
 
-// Skip ends the story after the rest it comes in, and is forgotten when it
-// comes while the picture fades in or moves.
-TEST_F(CutsceneTest, SkipDuringARestStartsTheFadeOutAndIsForgottenOtherwise) {
+// Skip during a rest starts the fade-out at once; during a fade-in or a move
+// it is kept until the next rest begins, and that rest ends the story.
+TEST_F(CutsceneTest, SkipDuringARestStartsTheFadeOutAndOtherwiseAtTheNextRest) {
     struct Case {
         const char* when;
         float at;
-        bool ends_early;
+        Phase phase;
+        float rest_begins;  // when the rest that ends the story begins
     };
-    for (const Case& c : {Case{"fade-in", 0.5f, false}, Case{"first rest", 3.0f, true}, Case{"move", 6.5f, false},
-                          Case{"last rest", 9.0f, true}}) {
+    for (const Case& c : {Case{"fade-in", 0.5f, Phase::FadeIn, 1.0f}, Case{"first rest", 3.0f, Phase::Hold, 3.0f},
+                          Case{"move", 6.5f, Phase::Move, 7.0f}, Case{"last rest", 9.0f, Phase::Hold, 9.0f}}) {
         auto story = Story({kLeft});
         Play(*story, c.at);
-        const Phase skipped_in = story->Phase();
+        EXPECT_EQ(story->Phase(), c.phase) << c.when;
         story->Skip();
-        story->Update(kDt);
-        if (c.ends_early) {
-            EXPECT_EQ(skipped_in, Phase::Hold) << c.when;
-            EXPECT_EQ(story->Phase(), Phase::FadeOut) << c.when << ": the fade-out starts on the next update";
-            EXPECT_NEAR(PlayToTheEnd(*story), 1.0f, kStepSlack) << c.when << ": then one second of fade-out";
-        } else {
-            EXPECT_NE(skipped_in, Phase::Hold) << c.when;
-            EXPECT_NEAR(c.at + kDt + PlayToTheEnd(*story), 13.0f, 4 * kStepSlack)
-                << c.when << ": the story runs its course";
-        }
+        EXPECT_NEAR(c.at + PlayToTheEnd(*story), c.rest_begins + 1.0f, 4 * kStepSlack)
+            << c.when << ": one second of fade-out from the rest on, where the story takes 13 s";
     }
 }
 

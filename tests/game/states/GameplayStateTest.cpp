@@ -799,11 +799,14 @@ TEST_F(IntroTest, AFocusLostDuringTheStoryIsLetGo) {
     state.Exit();
 }
 
-TEST_F(IntroTest, EscapeWhileTheStoryFadesInIsForgotten) {
+// A player who presses Escape at once is heard: the story fades in, then fades out again.
+TEST_F(IntroTest, EscapeWhileTheStoryFadesInSkipsItAsSoonAsItRests) {
     state.Enter();
     Frames(5);
     Tap(Engine::kVK_ESCAPE);
-    EXPECT_NEAR(7 * kDt + RunToPlay(), 7.0f, 0.15f);
+    EXPECT_EQ(Intro()->Phase(), cCutscene::ePhase::FadeIn);
+    EXPECT_NEAR(7 * kDt + RunToPlay(), 2.0f, 0.15f) << "a second of fade-in, then a second of fade-out";
+    EXPECT_FALSE(state.Menu().active) << "the Escape that skipped the story opens no pause menu";
     state.Exit();
 }
 

@@ -42,4 +42,15 @@ TEST_F(HowToPlayWordsTest, ReboundInputsAndToggleModeAreNamed) {
     EXPECT_NE(Game::PadHowToPlay().find("X grabs them"), std::string::npos) << Game::PadHowToPlay();
 }
 
+TEST_F(HowToPlayWordsTest, TheCreditsSecondParagraphBecomesTheControlsAndTheRestStays) {
+    EXPECT_EQ(Game::CreditsWithControls("Title\nLine\n\nOld controls\nmore\n\nThanks", "New words"),
+              "Title\nLine\n\nNew words\n\nThanks");
+}
+
+TEST_F(HowToPlayWordsTest, CreditsWithoutASecondParagraphComeBackAsTheyAre) {
+    for (const std::string credits : {"", "One paragraph", "Title\n\nno end to the second"}) {
+        EXPECT_EQ(Game::CreditsWithControls(credits, "New words"), credits);
+    }
+}
+
 }  // namespace
