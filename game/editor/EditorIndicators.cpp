@@ -10,11 +10,13 @@ namespace {
 
 namespace Types = GAME_ENT_TYPES;
 
-constexpr Engine::ColorRGBA kTriggerColour{0.3f, 0.6f, 1.0f, 1.0f};
-constexpr Engine::ColorRGBA kChallengeColour{1.0f, 0.5f, 0.0f, 1.0f};
-constexpr Engine::ColorRGBA kFenceColour{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr Engine::ColorRGBA kCameraColour{1.0f, 0.2f, 0.8f, 1.0f};
-constexpr Engine::ColorRGBA kSpawnerColour{1.0f, 0.2f, 0.2f, 1.0f};
+// Pure colours: the wire material brightens what it draws, and any share of a
+// channel would wash out to white.
+constexpr Engine::ColorRGBA kTriggerColour{0.0f, 0.0f, 1.0f, 1.0f};
+constexpr Engine::ColorRGBA kChallengeColour{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::ColorRGBA kFenceColour{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::ColorRGBA kCameraColour{1.0f, 0.0f, 1.0f, 1.0f};
+constexpr Engine::ColorRGBA kSpawnerColour{1.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
 

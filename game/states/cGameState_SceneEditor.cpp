@@ -27,6 +27,7 @@
 #include "engine/ui/cUIDebugPanel.h"
 #include "engine/ui/cUIEditableTextbox.h"
 #include "game/data/PlayTestEvents.h"
+#include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/editor/HarvestedEvents.h"
@@ -65,8 +66,8 @@ constexpr eAxis kAxes[] = {eAxis::X, eAxis::Y, eAxis::Z};
 // The lit materials whose shaders F1 switches.
 constexpr const char* kShadedMaterials[] = {"StandardMat", "ShadowMat"};
 constexpr float kSnapMarkerRadius = 0.35f;
-constexpr Engine::ColorRGBA kSnapMarkerColour{1.0f, 0.85f, 0.1f, 1.0f};
-constexpr Engine::ColorRGBA kDragBoxColour{0.2f, 1.0f, 1.0f, 1.0f};
+constexpr Engine::ColorRGBA kSnapMarkerColour{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::ColorRGBA kDragBoxColour{0.0f, 1.0f, 1.0f, 1.0f};
 // The drag box's height: a flat box would not show from above at a slant.
 constexpr float kDragBoxHeight = 1.0f;
 // Fences and camera triggers stand this tall when pulled out with the drag box.
@@ -140,6 +141,8 @@ void cGameState_SceneEditor::Enter() {
     CreateHandles();
     CreateGroundMarks();
     Engine::cLightManager::Instance().SetAmbient(kEditingAmbient);
+    // The enemies' set-up reads their tuning, which no play state may have loaded before the editor.
+    cEnemyStatsTable::Instance().Load(cEnemyStatsTable::kDirectory, cEnemyStatsTable::kFileName);
     editor.SetFolder(kLevelFolder);
     OpenLevel(LevelToOpen());
     cLevelManager& levels = cLevelManager::Instance();

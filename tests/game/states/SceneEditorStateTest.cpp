@@ -18,6 +18,7 @@
 #include "engine/ui/cUIMouseCursor.h"
 #include "engine/ui/cUITextbox.h"
 #include "engine/particles/cParticleSystem.h"
+#include "game/data/cEnemyStatsTable.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/enemies/cSpawnEnemy.h"
@@ -92,6 +93,15 @@ TEST_F(SceneEditorStateTest, TheNumberedLevelOpensWithItsObjectsAndTheLayoutsBut
         EXPECT_NE(Element(name), nullptr) << name;
     }
     EXPECT_EQ(editor.Mode(), cGameState_SceneEditor::kNone);
+}
+
+TEST_F(SceneEditorStateTest, EnemiesShowInTheEditorThoughNoPlayStateLoadedTheirTuningBefore) {
+    editor.Exit();
+    cEnemyStatsTable::Destroy();
+    editor.Enter();
+    const int enemy = editor.Session().Place(Types::DUMB_ENEMY, {2, kGround, 2});
+    ASSERT_GE(enemy, 0);
+    EXPECT_NE(editor.Session().EntityOf(enemy), nullptr);
 }
 
 TEST_F(SceneEditorStateTest, WheelDownAtTheFirstKindShowsFogOff) {
