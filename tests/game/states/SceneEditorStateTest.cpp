@@ -80,6 +80,19 @@ protected:
         keys_up.push_back(modifier);
         Frame();
     }
+    // With Space held, the left button pressed at one ground point and the mouse moved to another.
+    void BeginBoxDrag(const Engine::Vector3& from, const Engine::Vector3& to) {
+        PointAtGround(from);
+        keys_down.push_back(Engine::kVK_SPACE);
+        Frame();
+        ButtonFrame(true);
+        PointAtGround(to);
+    }
+    void EndBoxDrag() {
+        ButtonFrame(false);
+        keys_up.push_back(Engine::kVK_SPACE);
+        Frame();
+    }
     std::size_t Objects() const { return editor.Session().Level().objects.size(); }
 
     cGameState_SceneEditor editor;
@@ -157,11 +170,7 @@ TEST_F(SceneEditorStateTest, WhileCtrlIsHeldTheSnapMarkerShowsOnTheEvenGridAndAC
 
 TEST_F(SceneEditorStateTest, SpaceAndALeftDragPullOutABoxWhoseFloorPlanTheFenceTakes) {
     Click("LeftPanel_button_13");
-    PointAtGround({2, kGround, 2});
-    keys_down.push_back(Engine::kVK_SPACE);
-    Frame();
-    ButtonFrame(true);
-    PointAtGround({6, kGround, 8});
+    BeginBoxDrag({2, kGround, 2}, {6, kGround, 8});
     const Engine::cEntity* box = editor.DragBox();
     ASSERT_TRUE(box->active);
     EXPECT_NEAR(box->position.x, 4.0f, 0.2f);
@@ -169,9 +178,7 @@ TEST_F(SceneEditorStateTest, SpaceAndALeftDragPullOutABoxWhoseFloorPlanTheFenceT
     EXPECT_NEAR(box->scale.x, 4.0f, 0.3f);
     EXPECT_NEAR(box->scale.z, 6.0f, 0.3f);
     EXPECT_EQ(Objects(), 4u) << "nothing is placed before the release";
-    ButtonFrame(false);
-    keys_up.push_back(Engine::kVK_SPACE);
-    Frame();
+    EndBoxDrag();
     EXPECT_FALSE(box->active);
     ASSERT_EQ(Objects(), 5u);
     const sEditorRecord& fence = editor.Session().Level().objects.back();
@@ -190,14 +197,8 @@ TEST_F(SceneEditorStateTest, SpaceAndALeftDragPullOutABoxWhoseFloorPlanTheFenceT
 
 TEST_F(SceneEditorStateTest, ACameraTriggerPulledOutWithTheDragBoxTakesHalfItsSizeAsItsScale) {
     Click("LeftPanel_button_14");
-    PointAtGround({-4, kGround, 0});
-    keys_down.push_back(Engine::kVK_SPACE);
-    Frame();
-    ButtonFrame(true);
-    PointAtGround({4, kGround, 4});
-    ButtonFrame(false);
-    keys_up.push_back(Engine::kVK_SPACE);
-    Frame();
+    BeginBoxDrag({-4, kGround, 0}, {4, kGround, 4});
+    EndBoxDrag();
     ASSERT_EQ(Objects(), 5u);
     const sEditorRecord& trigger = editor.Session().Level().objects.back();
     EXPECT_EQ(trigger.type, Types::CAMERA_TRIGGER);
