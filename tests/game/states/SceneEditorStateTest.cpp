@@ -34,6 +34,9 @@ namespace Types = GAME_ENT_TYPES;
 // Where play's ground slab has its top, the height the editor places at.
 constexpr float kGround = -0.9f;
 
+// The work a crash left in the autosave of Level0: the kid and a fence.
+constexpr const char* kCrashedWork = R"(<LevelRoot><Kid posX="0" posY="-0.9" posZ="0"/><Fence posX="1"/></LevelRoot>)";
+
 class SceneEditorStateTest : public GameplayFixture {
 protected:
     void SetUp() override {
@@ -91,6 +94,13 @@ protected:
     void EndBoxDrag() {
         ButtonFrame(false);
         keys_up.push_back(Engine::kVK_SPACE);
+        Frame();
+    }
+    // Level0 opened again with newer work in its autosave, as a crash leaves it.
+    void ReopenAfterACrash() {
+        editor.Exit();
+        dir.Write("GameData/Level/Autosave/Level0.xml", kCrashedWork);
+        editor.Enter();
         Frame();
     }
     std::size_t Objects() const { return editor.Session().Level().objects.size(); }
@@ -182,11 +192,6 @@ TEST_F(SceneEditorStateTest, SpaceAndALeftDragPullOutABoxWhoseFloorPlanTheFenceT
     EXPECT_FALSE(box->active);
     ASSERT_EQ(Objects(), 5u);
     const sEditorRecord& fence = editor.Session().Level().objects.back();
-    EXPECT_EQ(fence.type, Types::FENCE);
-    EXPECT_NEAR(fence.values.position.x, 4.0f, 0.2f);
-    EXPECT_NEAR(fence.values.position.z, 5.0f, 0.2f);
-    EXPECT_NEAR(fence.values.scale.x, 4.0f, 0.3f);
-    EXPECT_NEAR(fence.values.scale.z, 6.0f, 0.3f);
     const Engine::cEntity* indicator = editor.Session().IndicatorOf(fence.id);
     ASSERT_NE(indicator, nullptr) << "play shows no fence: the editor does";
     EXPECT_EQ(indicator->name, "FenceIndicator");
@@ -195,16 +200,27 @@ TEST_F(SceneEditorStateTest, SpaceAndALeftDragPullOutABoxWhoseFloorPlanTheFenceT
     EXPECT_EQ(indicator->scale, fence.values.scale);
 }
 
-TEST_F(SceneEditorStateTest, ACameraTriggerPulledOutWithTheDragBoxTakesHalfItsSizeAsItsScale) {
-    Click("LeftPanel_button_14");
-    BeginBoxDrag({-4, kGround, 0}, {4, kGround, 4});
-    EndBoxDrag();
-    ASSERT_EQ(Objects(), 5u);
-    const sEditorRecord& trigger = editor.Session().Level().objects.back();
-    EXPECT_EQ(trigger.type, Types::CAMERA_TRIGGER);
-    EXPECT_NEAR(trigger.values.position.x, 0.0f, 0.2f);
-    EXPECT_NEAR(trigger.values.scale.x, 4.0f, 0.3f);
-    EXPECT_NEAR(trigger.values.scale.z, 2.0f, 0.3f);
+TEST_F(SceneEditorStateTest, AFencePulledOutWithTheDragBoxTakesItsSizeAndACameraTriggerHalfOfIt) {
+    struct Case {
+        const char* button;
+        std::int32_t type;
+        Engine::Vector3 scale;
+    };
+    const Case cases[] = {{"LeftPanel_button_13", Types::FENCE, {4, 2, 6}},
+                          {"LeftPanel_button_14", Types::CAMERA_TRIGGER, {2, 2, 3}}};
+    for (const Case& c : cases) {
+        Click(c.button);
+        BeginBoxDrag({2, kGround, 2}, {6, kGround, 8});
+        EndBoxDrag();
+        const sEditorRecord& placed = editor.Session().Level().objects.back();
+        EXPECT_EQ(placed.type, c.type);
+        EXPECT_NEAR(placed.values.position.x, 4.0f, 0.2f) << c.button;
+        EXPECT_NEAR(placed.values.position.z, 5.0f, 0.2f) << c.button;
+        EXPECT_NEAR(placed.values.scale.x, c.scale.x, 0.3f) << c.button;
+        EXPECT_EQ(placed.values.scale.y, c.scale.y) << c.button;
+        EXPECT_NEAR(placed.values.scale.z, c.scale.z, 0.3f) << c.button;
+    }
+    EXPECT_EQ(Objects(), 6u);
 }
 
 TEST_F(SceneEditorStateTest, F1SwitchesTheShadersOfTheLitMaterialsOffAndOnAndLeavingSwitchesThemOn) {
@@ -264,14 +280,8 @@ TEST_F(SceneEditorStateTest, TheWindowTitleAndStatusLineShowTheLevelNameAndAnUns
     editor.Enter();
 }
 
-// The work a crash left in the autosave of Level0: the kid and a fence.
-constexpr const char* kCrashedWork = R"(<LevelRoot><Kid posX="0" posY="-0.9" posZ="0"/><Fence posX="1"/></LevelRoot>)";
-
 TEST_F(SceneEditorStateTest, ALevelWithNewerWorkInItsAutosaveAsksFirstAndYesRecoversIt) {
-    editor.Exit();
-    dir.Write("GameData/Level/Autosave/Level0.xml", kCrashedWork);
-    editor.Enter();
-    Frame();
+    ReopenAfterACrash();
     ASSERT_TRUE(editor.RecoverPromptShown());
     EXPECT_TRUE(Visible("RecoverPanel"));
     EXPECT_TRUE(Visible("RecoverPanel_button_yes"));
@@ -291,10 +301,7 @@ TEST_F(SceneEditorStateTest, ALevelWithNewerWorkInItsAutosaveAsksFirstAndYesReco
 }
 
 TEST_F(SceneEditorStateTest, NoToTheRecoveryKeepsTheSavedLevelAndSetsTheAutosaveAsideForGood) {
-    editor.Exit();
-    dir.Write("GameData/Level/Autosave/Level0.xml", kCrashedWork);
-    editor.Enter();
-    Frame();
+    ReopenAfterACrash();
     ASSERT_TRUE(editor.RecoverPromptShown());
     Click("RecoverPanel_button_no");
     EXPECT_FALSE(editor.RecoverPromptShown());
