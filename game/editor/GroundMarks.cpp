@@ -25,4 +25,9 @@ sGroundBox SpanBetween(const Engine::Vector3& start, const Engine::Vector3& end)
 
 bool CoversArea(const sGroundBox& box) { return box.half.x >= kSmallestBoxHalf && box.half.z >= kSmallestBoxHalf; }
 
+Engine::Vector3 TileCursorAt(const Engine::Vector3& ground, int height, float tile_size) {
+    return {std::floor(ground.x / tile_size) * tile_size, static_cast<float>(height) * tile_size - tile_size / 2.0f,
+            std::floor(ground.z / tile_size) * tile_size};
+}
+
 }  // namespace Game

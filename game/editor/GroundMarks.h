@@ -11,6 +11,11 @@
 // difference, whichever way the mouse went. An area placed from it (a fence,
 // a camera trigger) takes the box's floor plan as its size; a box too small
 // to see is taken as a plain click.
+//
+// The tile cursor shows, in tile painting, the cell a click paints: the
+// ground point with x and z rounded down to multiples of the tile size, at
+// the height the arrows set (height × size − size / 2, the level's own
+// tile layer heights), which is where that cell's tile stands.
 
 #include <optional>
 
@@ -32,5 +37,7 @@ Engine::Vector3 SnappedToEvenGrid(const Engine::Vector3& point);
 sGroundBox SpanBetween(const Engine::Vector3& start, const Engine::Vector3& end);
 // Whether the box covers an area worth placing on (both half sizes at least kSmallestBoxHalf).
 bool CoversArea(const sGroundBox& box);
+// The centre of the tile cell under ground at height steps of tile_size (tile_size above 0).
+Engine::Vector3 TileCursorAt(const Engine::Vector3& ground, int height, float tile_size);
 
 }  // namespace Game

@@ -67,6 +67,7 @@ constexpr eAxis kAxes[] = {eAxis::X, eAxis::Y, eAxis::Z};
 constexpr const char* kShadedMaterials[] = {"StandardMat", "ShadowMat"};
 constexpr float kSnapMarkerRadius = 0.35f;
 constexpr Engine::ColorRGBA kSnapMarkerColour{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::ColorRGBA kTileCursorColour{0.0f, 1.0f, 0.0f, 1.0f};
 constexpr Engine::ColorRGBA kDragBoxColour{0.0f, 1.0f, 1.0f, 1.0f};
 // The drag box's height: a flat box would not show from above at a slant.
 constexpr float kDragBoxHeight = 1.0f;
@@ -235,6 +236,11 @@ void cGameState_SceneEditor::CreateGroundMarks() {
         AttachWireBox(*drag_box, "EditorDragBox", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, kDragBoxColour);
         drag_box->SetActive(false);
     }
+    tile_cursor = make("EditorTileCursor");
+    if (tile_cursor != nullptr) {
+        AttachWireBox(*tile_cursor, "EditorTileCursor", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, kTileCursorColour);
+        tile_cursor->SetActive(false);
+    }
     dragging = false;
 }
 
@@ -262,7 +268,7 @@ void cGameState_SceneEditor::Exit() {
     shot_camera = nullptr;
     viewing_shot = false;
     for (Engine::cEntity*& handle : handles) handle = nullptr;
-    snap_marker = drag_box = nullptr;
+    snap_marker = drag_box = tile_cursor = nullptr;
     Engine::cPhysicsWorld::Instance().ClearObjects();
     Engine::cCollisionManager::Instance().Clear();
     if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->SetCamera(nullptr);
@@ -307,6 +313,7 @@ void cGameState_SceneEditor::EditingInput(float dt) {
     if (list_shown) OpenListKeys();
     Wheel();
     ShowSnapMarker();
+    ShowTileCursor();
     Mouse(dt);
     CommitPanel();
 }
@@ -583,6 +590,19 @@ void cGameState_SceneEditor::ShowSnapMarker() {
     const std::optional<Engine::Vector3> ground = Held(Engine::kVK_CONTROL) ? GroundUnderMouse() : std::nullopt;
     snap_marker->SetActive(ground.has_value());
     if (ground) snap_marker->SetPosition(SnappedToEvenGrid(*ground));
+}
+
+// In tile painting the cursor stands on the cell a click paints, one tile in size.
+void cGameState_SceneEditor::ShowTileCursor() {
+    if (tile_cursor == nullptr) return;
+    const float size = static_cast<float>(cModelCatalogue::Instance().TileSize());
+    const std::optional<Engine::Vector3> ground =
+        mode == kTiles && size > 0.0f ? GroundUnderMouse() : std::optional<Engine::Vector3>();
+    tile_cursor->SetActive(ground.has_value());
+    if (!ground) return;
+    tile_cursor->scale = {size, size, size};
+    tile_cursor->SetPosition(TileCursorAt(*ground, tile_height, size));
+    tile_cursor->RebuildWorld();
 }
 
 void cGameState_SceneEditor::ShowDragBox(const sGroundBox& box) {

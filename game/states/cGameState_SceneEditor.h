@@ -112,6 +112,7 @@ public:
     // The snap marker (shown while Ctrl is held) and the drag box (shown while Space drags); null before Enter.
     Engine::cEntity* SnapMarker() const { return snap_marker; }
     Engine::cEntity* DragBox() const { return drag_box; }
+    Engine::cEntity* TileCursor() const { return tile_cursor; }
     // The level opened in Enter.
     static std::string LevelToOpen();
 
@@ -131,6 +132,7 @@ private:
     void CreateGroundMarks();
     std::optional<Engine::Vector3> GroundUnderMouse() const;
     void ShowSnapMarker();
+    void ShowTileCursor();
     void PlaceOnGround(const Engine::Vector3& ground);
     void ShowDragBox(const sGroundBox& box);
     void OpenLevel(const std::string& name);
@@ -173,6 +175,7 @@ private:
     Engine::cEntity* handles[3] = {nullptr, nullptr, nullptr};
     Engine::cEntity* snap_marker = nullptr;
     Engine::cEntity* drag_box = nullptr;
+    Engine::cEntity* tile_cursor = nullptr;
     Engine::Vector3 box_start;
     bool dragging = false;
     Engine::cUIDebugPanel* panel = nullptr;

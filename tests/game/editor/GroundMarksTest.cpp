@@ -26,6 +26,26 @@ TEST(GroundMarksTest, TheSnapMarkerRoundsXAndZDownToEvenWholeNumbersAndKeepsTheH
     }
 }
 
+TEST(GroundMarksTest, TheTileCursorStandsOnTheCellUnderThePointAtTheHeightsStep) {
+    struct Case {
+        Engine::Vector3 ground;
+        int height;
+        float size;
+        Engine::Vector3 centre;
+    };
+    const Case cases[] = {
+        {{3.7f, -0.9f, 2.2f}, 1, 2.0f, {2.0f, 1.0f, 2.0f}},
+        {{-0.5f, -0.9f, 5.0f}, 0, 2.0f, {-2.0f, -1.0f, 4.0f}},
+        {{7.9f, 0.0f, -7.9f}, 3, 4.0f, {4.0f, 10.0f, -8.0f}},
+    };
+    for (const Case& c : cases) {
+        const Engine::Vector3 centre = TileCursorAt(c.ground, c.height, c.size);
+        EXPECT_EQ(centre.x, c.centre.x) << c.ground.x;
+        EXPECT_EQ(centre.y, c.centre.y) << c.height;
+        EXPECT_EQ(centre.z, c.centre.z) << c.ground.z;
+    }
+}
+
 TEST(GroundMarksTest, TheDragBoxIsCentredBetweenItsCornersWithHalfTheirDifferenceWhicheverWayTheMouseWent) {
     for (const auto& [start, end] : {std::pair<Engine::Vector3, Engine::Vector3>{{1, -0.9f, 2}, {5, -0.9f, 8}},
                                      std::pair<Engine::Vector3, Engine::Vector3>{{5, -0.9f, 8}, {1, -0.9f, 2}}}) {

@@ -20,6 +20,7 @@
 #include "engine/particles/cParticleSystem.h"
 #include "game/data/cEnemyStatsTable.h"
 #include "game/data/cModelCatalogue.h"
+#include "game/editor/GroundMarks.h"
 #include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/enemies/cSpawnEnemy.h"
 #include "tests/game/editor/HarvestedRecords.h"
@@ -163,6 +164,7 @@ TEST_F(SceneEditorStateTest, WhileCtrlIsHeldTheSnapMarkerShowsOnTheEvenGridAndAC
     Click("LeftPanel_button_13");
     PointAtGround({3.3f, kGround, 5.1f});
     EXPECT_FALSE(editor.SnapMarker()->active);
+    EXPECT_FALSE(editor.TileCursor()->active) << "only tile painting shows the tile cursor";
     keys_down.push_back(Engine::kVK_CONTROL);
     Frame();
     ASSERT_TRUE(editor.SnapMarker()->active);
@@ -518,10 +520,14 @@ TEST_F(SceneEditorStateTest, TilesArePaintedWithALeftClickAtTheHeightTheArrowsSe
     EXPECT_EQ(editor.TileHeight(), 0) << "never below 0";
     Tap(Engine::kVK_UP);
     PointAtGround({3, kGround, 2});
+    const float size = static_cast<float>(cModelCatalogue::Instance().TileSize());
+    const Engine::cEntity* cursor = editor.TileCursor();
+    ASSERT_TRUE(cursor->active) << "the cell a click paints is shown";
+    EXPECT_EQ(cursor->position, TileCursorAt({3, kGround, 2}, 1, size));
+    EXPECT_EQ(cursor->scale.x, size);
     ClickMouse();
     ASSERT_EQ(editor.Session().Level().tile_layers.size(), 1u);
     const cTileLayerCells& layer = editor.Session().Level().tile_layers[0];
-    const float size = static_cast<float>(cModelCatalogue::Instance().TileSize());
     EXPECT_FLOAT_EQ(layer.YPos(), size - size / 2.0f);
     EXPECT_EQ(layer.Text(), "1");
     Engine::cKeyboardState::Instance().Age(kDt);
