@@ -1,13 +1,15 @@
 // Fuzz target: the settings files. The input is read as the shipped
 // "settings.xml" (the window start-up opens), as "devsettings.xml" (the
-// initial state, sound, cursor and developer mode) and as the player's own
-// settings file (cUserSettings), all three as start-up reads them. Then the
-// player's choices are saved as the options panels save them, and the saved
-// file must read back whole: the same window, the same switches.
+// initial state, sound, cursor, developer mode and the play-test reporting)
+// and as the player's own settings file (cUserSettings), all three as
+// start-up reads them. Then the player's choices are saved as the options
+// panels save them, and the saved file must read back whole: the same
+// window, the same switches.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>  // std::abort when a saved file does not read back
 
+#include "app/PlayTestSettings.h"
 #include "app/Settings.h"
 #include "app/cUserSettings.h"
 #include "engine/core/cEngineSettings.h"
@@ -50,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     Game::GameStateId state = Game::StateNone;
     Game::ReadDevSettings(state, "devsettings.xml");
+    Game::ReadPlayTestSettings("devsettings.xml");
     Engine::cEngineSettings::Instance().developer_mode = false;
     Engine::cWindow::Instance().ShowSystemCursor(true);
 
