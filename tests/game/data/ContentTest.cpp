@@ -222,6 +222,7 @@ TEST_F(ContentTest, TheResourcesTheCodeNamesOutrightExist) {
         EXPECT_NE(materials.Find(std::string(name)), nullptr) << name;
     }
     EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kHaloTextureSet)));
+    EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kItemGlowTextureSet)));
     EXPECT_NE(meshes.Find(std::string(Content::kGhostMesh)), nullptr);
     EXPECT_NE(meshes.Find(std::string(Content::kTileMesh)), nullptr);
     EXPECT_NE(meshes.Find(std::string(Content::kModelViewerMesh)), nullptr);
