@@ -126,6 +126,8 @@ inline constexpr std::string_view kShadowPreprocessMaterial = "ShadowPreprocessM
 inline constexpr std::string_view kParticleMaterial = "ParticleMat";
 inline constexpr std::string_view kBillboardLampMaterial = "BillboardLampMat";
 inline constexpr std::string_view kHaloTextureSet = "LightHalo";
+// The soft pool of light under a glowing candy or key.
+inline constexpr std::string_view kItemGlowTextureSet = "LampGlowTS";
 // The mesh whose decorations lie tilted in the grass.
 inline constexpr std::string_view kGhostMesh = "GhostMesh";
 // The mesh a floor tile layer places on every cell.

@@ -260,20 +260,41 @@ def build_arrow_trap():
     return root, [base, head, features]
 
 
-# ---- the projectile: a glowing bolt flying along x ----------------------------------
-# Pointed at both ends, so it reads right whichever way along x the game turns it.
+# ---- the projectile: an arrow ------------------------------------------------------
+# The game turns a projectile's +x against the way it flies, so the glowing head
+# points at -x and the red and white fletching sits at +x.  Bold for its size: a
+# broad head and wide vanes read from the high camera of play.
 
 def build_projectile():
     root = rig.make_root("ProjectileRoot")
     z = MUZZLE_HEIGHT
-    bolt = rig.make_part("Bolt", "projectile", [
-        ("sphere", (10, 6, 0.1), T((0, 0, z), (2.0, 1, 1)), "tip"),
-        rod((0.16, 0, z), (0.3, 0, z), 0.075, "tip", 8, 0.006),
-        rod((-0.16, 0, z), (-0.3, 0, z), 0.075, "tip", 8, 0.006),
-        rod((0.07, 0, z), (0.11, 0, z), 0.115, "band", 10),
-        rod((-0.07, 0, z), (-0.11, 0, z), 0.115, "band", 10),
-    ], parent=root)
+    pieces = [
+        rod((0.36, 0, z), (-0.26, 0, z), 0.032, "shaft", 6),
+        # The head: a flat, broad diamond.
+        rod((-0.24, 0, z), (-0.52, 0, z), 0.11, "tip", 4, 0.0),
+        ("sphere", (6, 4, 0.045), T((-0.24, 0, z)), "band"),
+        # The nock and the binding under the vanes.
+        ("sphere", (6, 4, 0.045), T((0.38, 0, z), (1.2, 1, 1)), "band"),
+        rod((0.12, 0, z), (0.16, 0, z), 0.042, "band", 6),
+    ]
+    # Three vanes round the shaft, each a thin blade.
+    for angle in (90, 210, 330):
+        a = math.radians(angle)
+        out = (0.075 * math.cos(a), 0.075 * math.sin(a))
+        pieces.append(box((0.27, out[0], z + out[1]), (0.2, 0.1, 0.012), "feather", (angle, 0, 0)))
+    bolt = rig.make_part("Bolt", "projectile", pieces, parent=root, shape=swept_vanes(0.17, 0.37, z))
     return root, [bolt]
+
+
+def swept_vanes(front, back, axis_height):
+    """A shape function sweeping the vanes back: the farther a vane's vertex lies from the
+    shaft, the farther toward the nock it moves, so each vane is a blade, not a card."""
+    def shape(bm):
+        for v in bm.verts:
+            reach = math.hypot(v.co.y, v.co.z - axis_height)
+            if front - 0.01 <= v.co.x <= back + 0.01 and reach > 0.05:
+                v.co.x += 0.6 * (reach - 0.05)
+    return shape
 
 
 # ---- the slowing trap: a flat, sticky, glowing puddle of green goo -----------------
@@ -292,48 +313,75 @@ def build_slow_trap():
     return root, [goo]
 
 
-# ---- the spawner: an open grave mound with a cracked slab ---------------------------
+# ---- the spawner: an open grave with ghosts rising from it ---------------------------
+# A bold round-topped headstone stands at the head of a low mound; in front of it the
+# grave gapes, a dark pit ringed with pale ghost light, and two wisps curl up out of
+# it, so it reads as the place the ghosts come from.
 
 def build_spawner():
     root = rig.make_root("SpawnerRoot")
     mound = rig.make_part("Mound", "spawner", [
-        ("sphere", (14, 6, 0.8), T((0.1, 0, -0.08), (1.25, 0.85, 0.42)), "soil"),
-        ("sphere", (10, 4, 0.5), T((0.22, 0, 0.22), (1.1, 0.6, 0.08)), "pit"),
-        ("sphere", (8, 3, 0.34), T((0.22, 0, 0.25), (1.0, 0.55, 0.05)), "glow"),
-        ("sphere", (6, 3, 0.22), T((-0.45, 0.55, 0.02), (1.3, 1, 0.5)), "grass"),
-        ("sphere", (6, 3, 0.2), T((0.8, -0.5, 0.02), (1.2, 1, 0.5)), "grass"),
-    ], parent=root, shape=lumpy((0.1, 0, 0), 1.05, 0.08, 11))
-    slab = rig.make_part("Slab", "spawner", [
-        # The headstone at the head of the grave, broken across and leaning.
-        box((-0.85, 0, 0.3), (0.16, 0.7, 0.6), "slab", (0, -6, 0)),
-        box((-0.9, 0.04, 0.78), (0.16, 0.68, 0.34), "slab", (14, -12, 4)),
-        ("sphere", (8, 4, 0.34), T((-0.92, 0.06, 0.95), (0.24, 1, 0.5), (14, -12, 4)), "slab"),
-        box((-0.82, 0, 0.08), (0.3, 0.9, 0.16), "moss"),
-        # The grave's lid, cracked in two and pushed aside.
-        box((0.35, 0.62, 0.12), (0.75, 0.4, 0.1), "slab", (-18, 4, 12)),
-        box((0.95, 0.55, 0.06), (0.4, 0.38, 0.1), "slab", (-10, -8, -20)),
+        ("sphere", (12, 5, 0.8), T((0.1, 0, -0.08), (1.25, 0.85, 0.36)), "soil"),
+        ("sphere", (12, 4, 0.5), T((0.25, 0, 0.19), (1.15, 0.72, 0.07)), "pit"),
+        # The ring of ghost light round the pit's lip.
+        ("sphere", (12, 3, 0.55), T((0.25, 0, 0.16), (1.2, 0.8, 0.06)), "glow"),
+        ("sphere", (6, 3, 0.22), T((-0.45, 0.62, 0.02), (1.3, 1, 0.5)), "grass"),
+        ("sphere", (6, 3, 0.2), T((0.85, -0.55, 0.02), (1.2, 1, 0.5)), "grass"),
+    ], parent=root, shape=lumpy((0.1, 0, 0), 1.05, 0.06, 11))
+    stone = rig.make_part("Headstone", "spawner", [
+        box((-0.72, 0, 0.5), (0.2, 0.78, 0.95), "slab", (0, -8, 0)),
+        ("sphere", (10, 5, 0.39), T((-0.79, 0, 0.98), (0.26, 1, 0.62), (0, -8, 0)), "slab"),
+        # A carved cross on its face, and moss at its foot.
+        box((-0.6, 0, 0.68), (0.04, 0.08, 0.42), "carving", (0, -8, 0)),
+        box((-0.6, 0, 0.78), (0.04, 0.3, 0.08), "carving", (0, -8, 0)),
+        box((-0.72, 0, 0.06), (0.34, 0.92, 0.14), "moss"),
     ], parent=root)
-    bevel(slab, 0.02, 1)
-    return root, [mound, slab]
+    wisps = rig.make_part("Wisps", "spawner", [
+        # Each wisp: a round head with two dark eyes and a tail curling down into the pit.
+        ("sphere", (8, 5, 0.17), T((0.2, -0.05, 0.82), (1, 1, 1.15)), "wisp"),
+        rod((0.2, -0.05, 0.7), (0.3, 0.05, 0.22), 0.14, "wisp", 8, 0.03),
+        ("sphere", (4, 3, 0.035), T((0.36, -0.12, 0.86)), "pit"),
+        ("sphere", (4, 3, 0.035), T((0.36, 0.02, 0.86)), "pit"),
+        ("sphere", (6, 4, 0.11), T((0.62, 0.3, 0.55), (1, 1, 1.15)), "wisp"),
+        rod((0.62, 0.3, 0.47), (0.42, 0.12, 0.2), 0.09, "wisp", 6, 0.02),
+    ], parent=root)
+    return root, [mound, stone, wisps]
 
 
-# ---- the key: chunky, golden, with a heart for a bow --------------------------------
-# Centred over the origin (the game spins it about the vertical axis, its shaft
-# along x) and tipped toward the high camera so the heart reads from above.
+# ---- the key: a bold golden key ---------------------------------------------------
+# A round bow with a gem at its throat, a thick shaft and a toothed bit, lying along
+# x and centred over the origin (the game spins it about the vertical axis); tipped
+# a little toward the high camera so its face reads from above.
+
+KEY_BOW_CENTRE = -0.21
+KEY_BOW_RADIUS = 0.12
+
+
+def key_bow():
+    """The bow: a ring of short rods, round enough at twelve."""
+    pieces = []
+    steps = 12
+    for i in range(steps):
+        a0, a1 = 2 * math.pi * i / steps, 2 * math.pi * (i + 1) / steps
+        p0 = (KEY_BOW_CENTRE + KEY_BOW_RADIUS * math.cos(a0), KEY_BOW_RADIUS * math.sin(a0), 0)
+        p1 = (KEY_BOW_CENTRE + KEY_BOW_RADIUS * math.cos(a1), KEY_BOW_RADIUS * math.sin(a1), 0)
+        pieces.append(rod(p0, p1, 0.04, "gold", 6))
+    return pieces
+
 
 def build_key():
     root = rig.make_root("KeyRoot")
-    key = rig.make_part("Key", "key", [
-        # The heart: two round lobes and a square turned on its corner, pointing at the shaft.
-        ("sphere", (10, 6, 0.105), T((-0.22, 0.08, 0), (1, 1, 0.45)), "gold"),
-        ("sphere", (10, 6, 0.105), T((-0.22, -0.08, 0), (1, 1, 0.45)), "gold"),
-        box((-0.13, 0, 0), (0.2, 0.2, 0.09), "gold", (0, 0, 45)),
-        ("sphere", (8, 4, 0.05), T((-0.18, 0, 0.035), (1, 1, 0.5)), "gem"),
-        rod((-0.02, 0, 0), (0.28, 0, 0), 0.042, "gold", 8),
-        rod((0.0, 0, 0), (0.04, 0, 0), 0.062, "shine", 8),
-        box((0.2, -0.06, 0), (0.05, 0.1, 0.06), "gold"),
-        box((0.26, -0.07, 0), (0.05, 0.12, 0.06), "gold"),
-    ], parent=root, shape=tipped(-35, 0.3, 1.15))
+    key = rig.make_part("Key", "key", key_bow() + [
+        ("sphere", (8, 4, 0.055), T((KEY_BOW_CENTRE + KEY_BOW_RADIUS + 0.02, 0, 0.02), (1, 1, 0.7)), "gem"),
+        rod((-0.07, 0, 0), (0.34, 0, 0), 0.038, "gold", 8),
+        rod((-0.05, 0, 0), (-0.02, 0, 0), 0.06, "shine", 8),
+        rod((0.02, 0, 0), (0.05, 0, 0), 0.052, "shine", 8),
+        ("sphere", (8, 4, 0.045), T((0.34, 0, 0)), "gold"),
+        # The bit: a plate with two teeth, hanging from the end of the shaft.
+        box((0.27, -0.07, 0), (0.13, 0.1, 0.055), "gold"),
+        box((0.23, -0.135, 0), (0.045, 0.06, 0.055), "gold"),
+        box((0.31, -0.145, 0), (0.045, 0.08, 0.055), "gold"),
+    ], parent=root, shape=tipped(-20, 0.3, 1.1))
     return root, [key]
 
 

@@ -29,10 +29,10 @@ ATLASES = {
     "spikes": (256, 4, {"grate": (0, 0), "pit": (1, 0), "spike": (2, 0), "rivet": (3, 0)}),
     "arrow_trap": (256, 4, {"stone": (0, 0), "head": (1, 0), "eye": (2, 0), "mouth": (3, 0),
                             "moss": (0, 1), "horn": (1, 1)}),
-    "projectile": (256, 4, {"tip": (0, 0), "band": (1, 0)}),
+    "projectile": (256, 4, {"tip": (0, 0), "band": (1, 0), "shaft": (2, 0), "feather": (3, 0)}),
     "slow_trap": (256, 4, {"goo": (0, 0), "bubble": (1, 0), "rim": (2, 0)}),
     "spawner": (256, 4, {"soil": (0, 0), "pit": (1, 0), "slab": (2, 0), "moss": (3, 0),
-                         "glow": (0, 1), "grass": (1, 1)}),
+                         "glow": (0, 1), "grass": (1, 1), "wisp": (2, 1), "carving": (3, 1)}),
     "key": (256, 4, {"gold": (0, 0), "shine": (1, 0), "gem": (2, 0)}),
     "door": (256, 4, {"planks": (0, 0), "frame": (1, 0), "iron": (2, 0), "step": (3, 0)}),
     "locked_door": (256, 4, {"planks": (0, 0), "frame": (1, 0), "iron": (2, 0), "step": (3, 0),
@@ -82,6 +82,8 @@ RECIPES = {
     "projectile": {
         "tip": ("radial", "#fffbe0", "#ffa030", 0.04),
         "band": ("gradient", "#c0486a", "#6a1e44", 0.1),
+        "shaft": ("gradient", "#d9b58a", "#8a6440", 0.12),
+        "feather": ("stripes", "#ff4a5e", "#fff4ea", 3, 0, 0.08),
     },
     "slow_trap": {
         "goo": ("radial", "#d8ff6a", "#4fbf2a", 0.15),
@@ -95,6 +97,8 @@ RECIPES = {
         "moss": MOSS,
         "glow": ("radial", "#e8fcff", "#7fd8f0", 0.05),
         "grass": ("gradient", "#4f7a72", "#27433f", 0.25),
+        "wisp": ("radial", "#f4feff", "#9fe6ff", 0.04),
+        "carving": STONE_DARK,
     },
     "key": {
         "gold": GOLD,
@@ -164,6 +168,7 @@ GLOW = {
     "boss": {"cells": ["face"]},
     "key": {"all": 0.25},
     "projectile": {"cells": ["tip"]},
+    "spawner": {"cells": ["glow", "wisp"]},
     "slow_trap": {"all": 0.4},
     "checkpoint": {"cells": ["glass"]},
     "win_point": {"cells": ["light", "veil", "ring"]},

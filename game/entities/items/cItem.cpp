@@ -35,13 +35,14 @@ bool cItem::SetUpFromLevel(const LevelObjectValues& values) {
     }
     position = values.position;
     if (kind.on_the_ground) position.y = kGroundHeight;
-    scale = values.scale;
+    scale = values.scale * kind.shown_scale;
     rotation = Engine::Quaternion::FromAxisAngle(kUp, values.rotation_degrees * kRadians);
     RebuildWorld();
     kid = dynamic_cast<cKid*>(values.kid);
     item_id = values.ordinal.value_or(0);
     AttachPrefabModel(*this, kind.prefab_id);
     CreateBody();
+    if (const sGlowLook* look = GlowLook()) glow.Show(*look, position, kGroundTop, item_id);
     BuildMachine();
     return true;
 }
@@ -72,6 +73,7 @@ void cItem::BuildMachine() {
 
 void cItem::Reset() {
     machine.reset();
+    glow.Release();
     wait = spin = collect = nullptr;
     kid = nullptr;
     item_id = 0;
@@ -84,6 +86,7 @@ void cItem::Reset() {
 void cItem::Update(float dt) {
     if (!active) return;
     if (machine) machine->Update(dt);
+    glow.Update(dt, model);
     RebuildWorld();
 }
 
@@ -136,6 +139,7 @@ void cItem::CollectEnter() {
         sounds->Play(std::string(Content::kCollectSound), false, 1.0f);
     }
     FireCollectEffect();
+    glow.Release();
     Remove();
 }
 

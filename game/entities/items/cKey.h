@@ -4,6 +4,9 @@
 // key count and the key's ordinal, so that a restart neither brings the key
 // back nor takes it from the kid. A touch of a key already taken (the kid may
 // touch it again before it has left play) gives nothing more.
+//
+// A key is shown half again as large as its model and glows warm gold, with
+// a wider golden halo on the ground under it than a candy's.
 
 #include <cstdint>
 
@@ -14,7 +17,8 @@ namespace Game {
 
 class cKey : public cItem {
 public:
-    static constexpr sItemKind kKind{"Key", "Key", GAME_ENT_TYPES::KEY, true};
+    static constexpr sItemKind kKind{"Key", "Key", GAME_ENT_TYPES::KEY, true, 1.5f};
+    static constexpr sGlowLook kGlow{{1.0f, 0.74f, 0.26f, 1.0f}, "KeyHalo", 1.7f};
 
     cKey() : cItem(kKind) {}
 
@@ -25,6 +29,7 @@ public:
 protected:
     // The key's own sparkles.
     void FireCollectEffect() override;
+    const sGlowLook* GlowLook() const override { return &kGlow; }
 };
 
 }  // namespace Game

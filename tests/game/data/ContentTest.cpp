@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,6 +31,7 @@
 #include "engine/resource/Md2Model.h"
 #include "engine/resource/cAnimationRegistry.h"
 #include "engine/resource/cMaterialManager.h"
+#include "engine/resource/cMesh.h"
 #include "engine/resource/cMeshManager.h"
 #include "engine/resource/cNullShaderManager.h"
 #include "engine/resource/cNullTextureManager.h"
@@ -200,6 +202,40 @@ TEST_F(ContentTest, EveryPrefabTheGameKnowsHasAModel) {
     }
 }
 
+// What makes the key, the arrow and the grave read at the camera of play: a
+// key longer than a lump and broad with its bow and bit, an arrow long and
+// heavier at its head (at -x, against its flight) than at its vanes, a grave
+// whose headstone and wisps stand tall; each within the props' budget.
+TEST_F(ContentTest, TheKeyTheArrowAndTheGraveHaveTheShapesThatMakeThemRead) {
+    LoadCatalogues();
+    struct Case {
+        const char* mesh;
+        Engine::Vector3 least_size;  // the bounding box's extent, at least
+        float least_top;             // its highest point, at least
+        bool head_at_minus_x;        // reaches further toward -x than toward +x
+    };
+    constexpr std::uint32_t kPropTriangles = 600;
+    const Case cases[] = {
+        {"KeyMesh", {0.75f, 0.15f, 0.3f}, 0.35f, false},
+        {"ProjectileMesh", {0.85f, 0.2f, 0.2f}, 0.8f, true},
+        {"SpawnerMesh", {1.8f, 1.5f, 1.4f}, 1.2f, false},
+    };
+    for (const Case& c : cases) {
+        const cMesh* mesh = meshes.Find(c.mesh);
+        ASSERT_NE(mesh, nullptr) << c.mesh;
+        const Engine::AABB& box = mesh->BoundingBox();
+        EXPECT_GE(box.max.x - box.min.x, c.least_size.x) << c.mesh;
+        EXPECT_GE(box.max.y - box.min.y, c.least_size.y) << c.mesh;
+        EXPECT_GE(box.max.z - box.min.z, c.least_size.z) << c.mesh;
+        EXPECT_GE(box.max.y, c.least_top) << c.mesh;
+        if (c.head_at_minus_x) {
+            EXPECT_GT(-box.min.x, box.max.x + 0.05f) << c.mesh;
+        }
+        EXPECT_GT(mesh->PrimitiveCount(), 0u) << c.mesh;
+        EXPECT_LE(mesh->PrimitiveCount(), kPropTriangles) << c.mesh;
+    }
+}
+
 TEST_F(ContentTest, EveryModelHoldsTheAnimationsItsEntityPlays) {
     LoadCatalogues();
     for (const Content::sPlayedAnimations& played : Content::kPlayedAnimations) {
@@ -222,6 +258,7 @@ TEST_F(ContentTest, TheResourcesTheCodeNamesOutrightExist) {
         EXPECT_NE(materials.Find(std::string(name)), nullptr) << name;
     }
     EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kHaloTextureSet)));
+    EXPECT_TRUE(TextureSetHoldsATexture(std::string(Content::kItemGlowTextureSet)));
     EXPECT_NE(meshes.Find(std::string(Content::kGhostMesh)), nullptr);
     EXPECT_NE(meshes.Find(std::string(Content::kTileMesh)), nullptr);
     EXPECT_NE(meshes.Find(std::string(Content::kModelViewerMesh)), nullptr);

@@ -95,8 +95,9 @@ TEST_F(RenderTestSceneTest, EnteringFillsTheTreeTheLightsAndTheSkyBox) {
     state.Enter();
     // The garden level brings the kid, 16 decorations, each also baked into a
     // batch of its own (they stand apart), one model per tile kind and block
-    // of cells its floor uses, two ground glows and the halos of the checkpoint and the win
-    // point, the ghosts and the fairy of the stroke every level load makes.
+    // of cells its floor uses, two ground glows, the halos of the checkpoint and the win
+    // point and the pools of light under its four candies and its key, the ghosts and the
+    // fairy of the stroke every level load makes.
     const cLevelManager& garden = cLevelManager::Instance();
     ASSERT_NE(state.Kid(), nullptr);
     EXPECT_EQ(static_cast<Engine::iBaseEntity*>(state.Kid()), garden.kid);
@@ -106,7 +107,7 @@ TEST_F(RenderTestSceneTest, EnteringFillsTheTreeTheLightsAndTheSkyBox) {
     const std::size_t tile_models = TileModels();
     EXPECT_GE(tile_models, 4u) << "grass, path, cobbles, dark soil";
     EXPECT_EQ(Engine::GetModelPool()->InUse(), kLevelModels + 16u + 16u + tile_models);
-    EXPECT_EQ(scene->BillboardCount(), 2u + 2u);
+    EXPECT_EQ(scene->BillboardCount(), 2u + 2u + 4u + 1u);
     EXPECT_FLOAT_EQ(Engine::cLightManager::Instance().Ambient().b, 0.22f);
     EXPECT_EQ(Engine::cLightPool::Instance().Lights().size(), 2u);
     EXPECT_EQ(Engine::cLightManager::Instance().ActiveLights().size(), 2u);
