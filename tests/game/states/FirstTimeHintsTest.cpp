@@ -4,6 +4,7 @@
 // cutscene or under the pause menu, and not at all when switched off in the
 // options or when the hint file cannot be read.
 
+#include <ostream>
 #include <string>
 
 #include "app/cUserSettings.h"
@@ -198,6 +199,8 @@ struct Meeting {
     const char* hint;       // "" for none
     const char* first;      // the texture of the line's first glyph; "" for a line of words first
 };
+
+void PrintTo(const Meeting& meeting, std::ostream* out) { *out << meeting.thing; }
 
 class HintMeetingTest : public FirstTimeHintsTest, public ::testing::WithParamInterface<Meeting> {};
 
