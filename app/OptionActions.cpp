@@ -58,6 +58,18 @@ void ToggleVSync(const std::string& button) {
     ShowVSyncState(button);
 }
 
+void ShowHintsState(const std::string& button) {
+    Engine::cUIButton* shown = Engine::cGUIManager::Instance().FindButton(button);
+    if (shown != nullptr) shown->SetText(cUserSettings::Instance().Options().hints ? kHintsOnText : kHintsOffText);
+}
+
+void ToggleHints(const std::string& button) {
+    const bool on = !cUserSettings::Instance().Options().hints;
+    Engine::LogEngine(std::string("Options: first-time hints ") + (on ? "on" : "off"));
+    cUserSettings::Instance().RememberHints(on);
+    ShowHintsState(button);
+}
+
 void ChooseMusicVolume(float volume) { cUserSettings::Instance().RememberMusicVolume(volume); }
 
 void ChooseEffectsVolume(float volume) { cUserSettings::Instance().RememberEffectsVolume(volume); }

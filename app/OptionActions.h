@@ -3,6 +3,7 @@
 // do when their buttons are clicked, and what the desktop keys share with
 // them: the sound on or off (the button shows which), full screen on or off,
 // one of the windowed resolutions, vsync on or off (the button says which),
+// the first-time hints on or off (the same),
 // the graphics quality, the render scale, the "Damage taken" assist and the
 // pad pointer's speed in the controls panel (each
 // button says which, and a click takes the next, round and round). Every change is remembered in the
@@ -17,6 +18,8 @@ inline constexpr const char* kSoundOnLook = "MuteButtonTS";
 inline constexpr const char* kMutedLook = "UnmuteButtonTS";
 inline constexpr const char* kVSyncOnText = "VSync: on";
 inline constexpr const char* kVSyncOffText = "VSync: off";
+inline constexpr const char* kHintsOnText = "Hints: on";
+inline constexpr const char* kHintsOffText = "Hints: off";
 inline constexpr const char* kQualityCaption = "Quality: ";
 inline constexpr const char* kScaleCaption = "Scale: ";
 inline constexpr const char* kDamageTakenCaption = "Damage taken: ";
@@ -36,6 +39,10 @@ void ChooseResolution(std::int32_t width, std::int32_t height);
 void ShowVSyncState(const std::string& button);
 // Turns vsync on or off at once and updates the named button's caption.
 void ToggleVSync(const std::string& button);
+// Gives the named button the caption of the first-time hints' switch.
+void ShowHintsState(const std::string& button);
+// Turns the first-time hints of play on or off and updates the named button's caption.
+void ToggleHints(const std::string& button);
 // The player let go of the music volume slider at this volume.
 void ChooseMusicVolume(float volume);
 // The player let go of the effects volume slider at this volume.

@@ -143,6 +143,7 @@ void cUserSettings::ReadSwitches(const tinyxml2::XMLElement& settings, const std
     Take(BoolAttribute(settings, "VSync", file), options.vsync);
     Take(BoolAttribute(settings, "PauseOnFocusLoss", file), options.pause_on_focus_loss);
     Take(BoolAttribute(settings, "MuteOnFocusLoss", file), options.mute_on_focus_loss);
+    Take(BoolAttribute(settings, "Hints", file), options.hints);
 }
 
 void cUserSettings::ReadPlayerFile() {
@@ -255,6 +256,11 @@ void cUserSettings::RememberVSync(bool on) {
     Save();
 }
 
+void cUserSettings::RememberHints(bool on) {
+    options.hints = on;
+    Save();
+}
+
 void cUserSettings::RememberGraphics(const GraphicsChoice& choice) {
     options.graphics = choice;
     Save();
@@ -302,6 +308,7 @@ void cUserSettings::WriteOptions(tinyxml2::XMLElement& settings) const {
     }
     settings.SetAttribute("fullscreen", options.fullscreen);
     settings.SetAttribute("VSync", options.vsync);
+    settings.SetAttribute("Hints", options.hints);
     settings.SetAttribute("Mute", options.muted);
     settings.SetAttribute("MusicVolume", VolumeText(options.music_volume).c_str());
     settings.SetAttribute("EffectsVolume", VolumeText(options.effects_volume).c_str());

@@ -5,7 +5,7 @@
 // What the player changes in the options panels (the window size, full
 // screen, sound on or off, the music and effects volumes, vsync, the graphics quality and
 // render scale, the controls of cControls, the damage assist, the pad
-// pointer's speed) is saved at once, and
+// pointer's speed, the first-time hints) is saved at once, and
 // atomically, to $XDG_CONFIG_HOME/brambleby/settings.xml
 // (~/.config/brambleby/settings.xml by default), and read over the shipped
 // values at the next start: an attribute the player's file holds wins, one it
@@ -14,7 +14,7 @@
 //
 //   <Config><Settings width="1280" height="720" fullscreen="false" VSync="true"
 //                     Mute="false" MusicVolume="0.8" EffectsVolume="1" GraphicsQuality="high"
-//                     RenderScale="100" DamageTaken="100" PointerSpeed="100"><Controls .../></Settings></Config>
+//                     RenderScale="100" DamageTaken="100" PointerSpeed="100" Hints="true"><Controls .../></Settings></Config>
 //
 // The graphics have no shipped value: until the player's file holds them,
 // the first run's measurement chooses them (cGraphicsCalibration).
@@ -53,6 +53,7 @@ struct PlayerOptions {
     float effects_volume = 1.0f;
     bool pause_on_focus_loss = true;
     bool mute_on_focus_loss = false;
+    bool hints = true;  // the first-time hints of play
     std::optional<GraphicsChoice> graphics;  // nothing until chosen or measured
 };
 
@@ -85,6 +86,8 @@ public:
     void RememberMusicVolume(float volume);
     void RememberEffectsVolume(float volume);
     void RememberVSync(bool on);
+    // The first-time hints of play on or off.
+    void RememberHints(bool on);
     void RememberGraphics(const GraphicsChoice& choice);
     // The bindings and switches of cControls as they are now.
     void RememberControls();

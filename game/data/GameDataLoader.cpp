@@ -5,6 +5,7 @@
 #include "game/data/ResourceCatalogues.h"
 #include "game/data/cAchievementStore.h"
 #include "game/data/cGameData.h"
+#include "game/data/cHintStore.h"
 #include "game/data/cLevelStats.h"
 #include "game/data/cPlayerFile.h"
 #include "game/data/cPlayerResults.h"
@@ -25,6 +26,8 @@ bool LoadPlayerData(const std::string& game_directory, const std::string& player
     const bool stats = cLevelStats::Instance().Load(game_directory + "achievementStats.xml");
     const bool results = cPlayerResults::Instance().Load(player_folder, game_directory);
     const bool achievements = cAchievementStore::Instance().Load(player_folder, game_directory);
+    // Without a record of the hints seen, play shows each once more; that costs the load nothing.
+    cHintStore::Instance().Load(player_folder, game_directory);
     return stats && results && achievements;
 }
 

@@ -2,7 +2,7 @@
 // The game's start-up data load: every catalogue the whole run needs, in one
 // fixed order. The resource catalogues come first (see ResourceCatalogues.h),
 // then the sound catalogue when there is a sound manager, then the per-level
-// rank times, and last the player's level results and achievements (see
+// rank times, and last the player's level results, achievements and hints seen (see
 // cPlayerFile for where those live).
 //
 // Every step runs even when an earlier one failed; each failure is logged by
@@ -14,8 +14,9 @@ namespace Game {
 
 inline const std::string kGameDirectory = "./GameData/XML_Game/";
 
-// Rank times from game_directory, then player results and achievements from player_folder (or the
-// shipped copies in game_directory); false when any of the three could not be read.
+// Rank times from game_directory, then player results, achievements and the hints seen from
+// player_folder (or the shipped copies in game_directory); false when any of the first three could
+// not be read.
 bool LoadPlayerData(const std::string& game_directory, const std::string& player_folder);
 
 // The whole start-up load; false when any step failed. skip_shadow_shaders

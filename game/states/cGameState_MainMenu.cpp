@@ -53,6 +53,7 @@ constexpr const char* kQualityButton = "OptionsPanel_button_10";
 constexpr const char* kScaleButton = "OptionsPanel_button_11";
 constexpr const char* kControlsButton = "OptionsPanel_button_12";
 constexpr const char* kDamageButton = "OptionsPanel_button_13";
+constexpr const char* kHintsButton = "OptionsPanel_button_17";
 constexpr const char* kHowToPlayText = "HowToPlayPanel_textbox_0";
 constexpr const char* kBackButtons[] = {"CreditsPanel_button_0", "AchievementPanel_button_0", "HowToPlayPanel_button_1",
                                         "QuitConfirmPanel_button_1", "OptionsPanel_button_2",
@@ -111,6 +112,7 @@ void cGameState_MainMenu::Enter() {
     effects_slider.Update(1.0f);
     controls.Build([this] { SwapPanels(controlsPanel, optionsPanel); });
     ShowDamageTaken(kDamageButton);
+    ShowHintsState(kHintsButton);
     hints.Build({kChooseHint, kBackHint});
     hints.SwapText(kHowToPlayText, Content::kHowToPlayPadText);
     hints.Reword(kHowToPlayText, KeysHowToPlay, PadHowToPlay);
@@ -169,6 +171,7 @@ void cGameState_MainMenu::InstallCallbacks() {
     gui.SetButtonCallback("OptionsPanel_button_1", [](auto*) { ToggleFullscreen(); });
     gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(optionsPanel, controlsPanel); });
     gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
+    gui.SetButtonCallback(kHintsButton, [](auto*) { ToggleHints(kHintsButton); });
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
     gui.SetButtonCallback(kScaleButton, [](auto*) { CycleRenderScale(kQualityButton, kScaleButton); });

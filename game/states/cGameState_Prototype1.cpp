@@ -50,6 +50,7 @@
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
 #include "game/states/GUILooks.h"
+#include "game/states/HintMeetings.h"
 #include "game/states/HowToPlayWords.h"
 #include "game/states/LevelResults.h"
 #include "game/states/PlayCollisions.h"
@@ -171,6 +172,7 @@ void cGameState_Prototype1::PrepareRun() {
         kCreditsText, [credits] { return CreditsWithControls(credits, KeysHowToPlay()); },
         [pad_credits] { return CreditsWithControls(pad_credits, PadHowToPlay()); });
     deathHints.Build({kTryAgainHint}, "DeathHint");
+    firstHints.Build();
     if (Engine::iSoundManager* sound = Engine::GetSoundManager()) sound->Play(kMusic, true, kMusicVolume);
 }
 
@@ -320,18 +322,22 @@ void cGameState_Prototype1::Update(float dt) {
     const float menu_dt = menu.active ? 0.0f : dt;
     DeveloperKeys();
     menu.Update();
-    ShowHints();
+    ShowHints(dt);
     if (kid != nullptr) hud.Update(*kid, cLevelManager::Instance().candy_total);
     cAchievementStore::Instance().UpdateBanners(menu_dt);
 }
 
-// The pause menu's hints while it is up, the fall's while the kid lies there.
-void cGameState_Prototype1::ShowHints() {
+// The pause menu's hints while it is up, the fall's while the kid lies there,
+// the first-time hints in play alone.
+void cGameState_Prototype1::ShowHints(float dt) {
     const eSubState sub = SubState();
     pauseHints.SetVisible(sub == eSubState::PauseIn || sub == eSubState::Paused || sub == eSubState::PauseOut);
     deathHints.SetVisible(sub == eSubState::Dead);
     pauseHints.Update();
     deathHints.Update();
+    const bool playing = sub == eSubState::Playing && kid != nullptr;
+    if (playing) NoticeMeetings(firstHints, *kid, stroke);
+    firstHints.Update(dt, playing);
 }
 
 void cGameState_Prototype1::Render() {
@@ -653,6 +659,7 @@ void cGameState_Prototype1::Exit() {
     menu.Forget();
     pauseHints.Forget();
     deathHints.Forget();
+    firstHints.Forget();
     Engine::cDebugConsole::Instance().ClearPanels();
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     gui.Clear();

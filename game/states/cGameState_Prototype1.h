@@ -6,6 +6,10 @@
 // of "GameGUI.xml"); Exit takes all of it down again, so that every pool
 // ends a run as full as it began.
 //
+// The first time the player meets a thing of play (walking, slashing, a key,
+// a bomb ...) a one-line hint says what to do (cFirstTimeHints); it shows
+// only in play itself, never in a cutscene, a camera shot or the pause menu.
+//
 // A small machine of eight sub-states runs the run: the level's intro
 // cutscene (shown once per level: a restart goes straight to play; Escape
 // during one of its rests ends it), play, a camera hold (the camera plays a shot, the kid waits),
@@ -37,6 +41,7 @@
 #include "engine/platform/iWindowEventListener.h"
 #include "game/states/cBasicGameState.h"
 #include "game/states/cCutscene.h"
+#include "game/states/cFirstTimeHints.h"
 #include "game/states/cInputHints.h"
 #include "game/states/cPadPointer.h"
 #include "game/states/cPlayHUD.h"
@@ -112,6 +117,7 @@ public:
     cGameCamera* Camera() const { return camera; }
     cPlayMenu& Menu() { return menu; }
     cPlayHUD& HUD() { return hud; }
+    const cFirstTimeHints& FirstTimeHints() const { return firstHints; }
     // Whether this state object has shown the intro of the level it plays.
     bool IntroShown() const;
     const iIntroCutscene* IntroCutscene() const { return introCutscene.get(); }
@@ -139,7 +145,7 @@ private:
     void GameplayStep(float dt);
     void GuardStroke();
     void DeveloperKeys();
-    void ShowHints();
+    void ShowHints(float dt);
     void DeathSequence(float dt);
     void RateRun();
     void UnlockLevelAchievement();
@@ -212,6 +218,7 @@ private:
     cPadPointer padPointer;
     cInputHints pauseHints;
     cInputHints deathHints;
+    cFirstTimeHints firstHints;
     static constexpr std::int32_t kNoIntroShown = -1;
     // The level whose intro this state object showed last.
     std::int32_t introLevel = kNoIntroShown;

@@ -1,55 +1,25 @@
 #include "game/states/cInputHints.h"
 
-#include <cstring>
-
 #include "engine/platform/cWindow.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIImage.h"
 #include "engine/ui/cUITextbox.h"
 #include "game/states/GUILooks.h"
+#include "game/states/GlyphLayout.h"
 #include "game/states/InputGlyphs.h"
 
 namespace Game {
 
 namespace {
 
-// A caption's width in pixels: the screens' bold font takes at most about 0.6 of its line a letter.
-constexpr float kPixelsPerLetter = 0.6f * static_cast<float>(Engine::cGUIManager::kScreenTextHeight);
-constexpr float kCaptionPadding = 8.0f;
-// Between a glyph and its caption, and between two hints, as shares of the picture's height.
-constexpr float kInnerGap = 0.006f;
+// Between two hints, as a share of the picture's height.
 constexpr float kOuterGap = 0.03f;
-// A keycap's face sits a little above the picture's middle, its front edge below it; as a share of the glyph.
-constexpr float kKeycapFaceRise = 0.043f;
-// Legends in the glyphs' own inks: dark on a pale keycap, cream on a night-blue pad piece.
-constexpr Engine::ColorRGBA kKeycapInk{0.078f, 0.094f, 0.196f, 1.0f};
-constexpr Engine::ColorRGBA kPadPieceInk{1.0f, 0.984f, 0.878f, 1.0f};
 
 Engine::cUITextbox* FindTextbox(const std::string& name) {
     const auto& elements = Engine::cGUIManager::Instance().Elements();
     const auto found = elements.find(name);
     if (found == elements.end() || found->second->kind != Engine::cUIElementBase::kTextbox) return nullptr;
     return static_cast<Engine::cUITextbox*>(found->second);
-}
-
-// Shares of the height made shares of the width, so glyphs keep their proportions.
-float Across() {
-    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
-    const float width = viewport.right - viewport.left;
-    const float height = viewport.bottom - viewport.top;
-    return width > 0.0f && height > 0.0f ? height / width : 0.0f;
-}
-
-float CaptionWidth(const char* caption) {
-    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
-    return (kPixelsPerLetter * static_cast<float>(std::strlen(caption)) + kCaptionPadding) /
-           (viewport.right - viewport.left);
-}
-
-void PlaceElement(Engine::cUIElementBase& element, float centre_x, float centre_y, float width) {
-    element.width = width;
-    element.SetPosition({centre_x, centre_y});
-    element.Refresh();
 }
 
 }  // namespace
@@ -139,12 +109,9 @@ void cInputHints::Apply() {
         const bool shown = visible && !glyph.texture_set.empty();
         glyphs[i]->SetVisible(shown);
         captions[i]->SetVisible(shown);
-        legends[i]->SetVisible(shown && !glyph.legend.empty());
-        legends[i]->SetText(glyph.legend);
-        legends[i]->Font().emissive = pad ? kPadPieceInk : kKeycapInk;
+        legends[i]->SetVisible(false);
         if (!shown) continue;
-        gui.SetElementTexture(glyphs[i]->name, glyph.texture_set);
-        right = Place(i, glyph.wide, !pad, right);
+        right = Place(i, glyph, pad, right);
     }
     for (const Swap& swap : swaps) {
         const Words& words = pad ? swap.pad_words : swap.keys_words;
@@ -152,15 +119,12 @@ void cInputHints::Apply() {
     }
 }
 
-float cInputHints::Place(std::size_t i, bool wide, bool keycap, float right) {
+float cInputHints::Place(std::size_t i, const InputGlyph& glyph, bool pad, float right) {
     const float across = Across();
-    const float caption_width = CaptionWidth(hints[i].caption);
+    const float caption_width = WordsWidth(hints[i].caption);
     PlaceElement(*captions[i], right - caption_width / 2.0f, kBottom, caption_width);
-    right -= caption_width + kInnerGap * across;
-    const float glyph_width = kGlyphSize * across * (wide ? kGlyphWideness : 1.0f);
-    PlaceElement(*glyphs[i], right - glyph_width / 2.0f, kBottom, glyph_width);
-    const float rise = keycap ? kKeycapFaceRise * kGlyphSize : 0.0f;
-    PlaceElement(*legends[i], right - glyph_width / 2.0f, kBottom + rise, glyph_width);
+    right -= caption_width + kGlyphInnerGap * across;
+    const float glyph_width = PlaceGlyph(*glyphs[i], *legends[i], glyph, pad, right, kBottom, kGlyphSize);
     return right - glyph_width - kOuterGap * across;
 }
 

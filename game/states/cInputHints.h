@@ -92,7 +92,7 @@ private:
     void Apply();
     InputGlyph Shown(const Hint& hint, bool pad) const;
     // Places hint i's caption and glyph with their right edge at right; gives the left edge.
-    float Place(std::size_t i, bool wide, bool keycap, float right);
+    float Place(std::size_t i, const InputGlyph& glyph, bool pad, float right);
 
     std::vector<Hint> hints;
     std::vector<Engine::cUIImage*> glyphs;

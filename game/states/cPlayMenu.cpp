@@ -37,6 +37,7 @@ constexpr const char* kQualityButton = "OptionsPanel_button_11";
 constexpr const char* kScaleButton = "OptionsPanel_button_12";
 constexpr const char* kControlsButton = "OptionsPanel_button_13";
 constexpr const char* kDamageButton = "OptionsPanel_button_14";
+constexpr const char* kHintsButton = "OptionsPanel_button_18";
 
 std::string PauseButtonName(std::size_t index) { return "PausePanel_button_" + std::to_string(index); }
 
@@ -73,6 +74,7 @@ void cPlayMenu::Build() {
     gui.SetButtonCallback(kControlsButton, [this](auto*) { SwapPanels(kOptionsPanel, kControlsPanel); });
     controls.Build([this] { SwapPanels(kControlsPanel, kOptionsPanel); });
     gui.SetButtonCallback(kDamageButton, [](auto*) { CycleDamageTaken(kDamageButton); });
+    gui.SetButtonCallback(kHintsButton, [](auto*) { ToggleHints(kHintsButton); });
     gui.PadFocus().SteerByKeys(true);
     gui.SetButtonCallback(kVSyncButton, [](auto*) { ToggleVSync(kVSyncButton); });
     gui.SetButtonCallback(kQualityButton, [](auto*) { CycleGraphicsQuality(kQualityButton, kScaleButton); });
@@ -89,6 +91,7 @@ void cPlayMenu::Build() {
     ShowVSyncState(kVSyncButton);
     ShowGraphicsChoice(kQualityButton, kScaleButton);
     ShowDamageTaken(kDamageButton);
+    ShowHintsState(kHintsButton);
 }
 
 void cPlayMenu::Forget() {

@@ -274,6 +274,20 @@ TEST_F(UserSettingsTest, TheOptionActionsRememberWhatTheyChange) {
     EXPECT_TRUE(Engine::cWindow::Instance().IsFullscreen());
 }
 
+TEST_F(UserSettingsTest, TheHintsSwitchIsOnByDefaultAndTheOptionsTurnItOffForTheNextStartToo) {
+    cUserSettings& settings = Load();
+    EXPECT_TRUE(settings.Options().hints);
+    ToggleHints("no such button");
+    EXPECT_FALSE(settings.Options().hints);
+    EXPECT_EQ(PlayerAttribute("Hints"), "false");
+    cUserSettings::Destroy();
+    EXPECT_FALSE(Load().Options().hints) << "read back at the next start";
+    ToggleHints("no such button");
+    EXPECT_EQ(PlayerAttribute("Hints"), "true");
+    cUserSettings::Destroy();
+    EXPECT_TRUE(Load().Options().hints);
+}
+
 TEST_F(UserSettingsTest, UntilThePlayerOrTheFirstRunChoosesThereAreNoGraphicsToRemember) {
     cUserSettings& settings = Load();
     EXPECT_FALSE(settings.Options().graphics.has_value());

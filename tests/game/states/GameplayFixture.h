@@ -9,6 +9,7 @@
 // set exists unless a test provides it. Frames drive the gameplay state, or
 // whichever state `driven` points at.
 
+#include <SDL.h>  // the events that tell the window which device the player used
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +42,9 @@
 #include "engine/resource/iTextureManager.h"
 #include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
+#include "engine/ui/cUIImage.h"
+#include "engine/ui/cUITextbox.h"
+#include "game/data/cHintStore.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/entities/scenery/cDecorationBatches.h"
@@ -88,6 +92,9 @@ protected:
         levels.request_state = [](int id) { cGameStateManager::Instance().next_id = id; };
         cGameStateManager& manager = cGameStateManager::Instance();
         manager.current_id = manager.next_id = StatePrototype1;
+        // The hints seen are this test's own: none yet.
+        cHintStore::Destroy();
+        cHintStore::Instance().Load(PlayerFolder(), "./GameData/XML_Game/");
     }
 
     void TearDown() override {
@@ -114,7 +121,10 @@ protected:
         Engine::cWindow::Destroy();
         cModelCatalogue::Destroy();
         cGameStateManager::Destroy();
+        cHintStore::Destroy();
     }
+
+    std::string PlayerFolder() const { return dir.File("player") + "/"; }
 
     // The shipped GameData with the tests' own level folder (Level0 is the small level) and no story to tell.
     void BuildGameData() {
@@ -174,6 +184,20 @@ protected:
         keys_up.push_back(key);
         Frame();
     }
+    // The player touches the keyboard or the pad, as the window hears it.
+    static void UseKeyboard() {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_a;
+        Engine::cWindow::Instance().HandleEvent(key);
+    }
+    static void UsePad() {
+        SDL_Event pad{};
+        pad.type = SDL_CONTROLLERBUTTONDOWN;
+        pad.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
+        Engine::cWindow::Instance().HandleEvent(pad);
+    }
+
     // A pad button pressed in one frame and let go in the next.
     void TapPad(int button) {
         pad_down.push_back(button);
@@ -193,6 +217,16 @@ protected:
         return element != nullptr && element->IsVisible();
     }
 
+    // An image's texture set and a text box's words; "(none)" for a missing element.
+    std::string Texture(const std::string& name) const {
+        const auto* image = static_cast<const Engine::cUIImage*>(Element(name));
+        return image != nullptr && image->Sprite().TextureSet() != nullptr ? image->Sprite().TextureSet()->Name()
+                                                                            : std::string("(none)");
+    }
+    std::string Text(const std::string& name) const {
+        const auto* box = static_cast<const Engine::cUITextbox*>(Element(name));
+        return box != nullptr ? box->Text() : std::string("(none)");
+    }
     // The window position of an element's centre.
     static void PointAt(const Engine::cUIElementBase& element) {
         const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();

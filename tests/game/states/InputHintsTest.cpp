@@ -3,8 +3,6 @@
 // input's name written on it where it has no picture of its own; and the
 // pause menu's texts that tell the controls name the bound inputs.
 
-#include <SDL.h>  // the events that tell the window which device the player used
-
 #include <string>
 
 #include "engine/platform/VirtualKeys.h"
@@ -75,29 +73,6 @@ protected:
         GameplayFixture::TearDown();
     }
 
-    // The player touches the keyboard or the pad, as the window hears it.
-    static void UseKeyboard() {
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_a;
-        Engine::cWindow::Instance().HandleEvent(key);
-    }
-    static void UsePad() {
-        SDL_Event pad{};
-        pad.type = SDL_CONTROLLERBUTTONDOWN;
-        pad.cbutton.button = SDL_CONTROLLER_BUTTON_Y;
-        Engine::cWindow::Instance().HandleEvent(pad);
-    }
-
-    std::string Texture(const std::string& name) const {
-        const auto* image = static_cast<const Engine::cUIImage*>(Element(name));
-        return image != nullptr && image->Sprite().TextureSet() != nullptr ? image->Sprite().TextureSet()->Name()
-                                                                            : std::string("(none)");
-    }
-    std::string Text(const std::string& name) const {
-        const auto* box = static_cast<const Engine::cUITextbox*>(Element(name));
-        return box != nullptr ? box->Text() : std::string("(none)");
-    }
     float Left(const std::string& name) const { return Element(name)->PixelRect().left; }
     float Right(const std::string& name) const { return Element(name)->PixelRect().right; }
 

@@ -79,11 +79,12 @@ protected:
         // Straight into play: the level's story is left out.
         StateTests::WriteCutscenes(dir.Path(), "<Cutscenes/>");
         // Other tests' windows come and go on the same X display and may take
-        // the focus; play must not pause for it in the middle of the walk.
+        // the focus; play must not pause for it in the middle of the walk. The
+        // first-time hints stay off: the frame is the renderer's, as it was.
         std::filesystem::remove(dir.Path() / "GameData" / "XML_Game" / "settings.xml");
         dir.Write("GameData/XML_Game/settings.xml",
                   R"(<Config><Settings width="1280" height="720" fullscreen="false" EnableTessary="false" )"
-                  R"(EnforceRes="true" VSync="true" PauseOnFocusLoss="false" MuteOnFocusLoss="false"/></Config>)");
+                  R"(EnforceRes="true" VSync="true" PauseOnFocusLoss="false" MuteOnFocusLoss="false" Hints="false"/></Config>)");
         dir.Write("input.txt", kWalkNorth);
     }
 
