@@ -234,11 +234,10 @@ bool MoonWhite(uint8_t r, uint8_t g, uint8_t b) { return r > 190 && g > 190 && b
 TEST_F(CutsceneEndToEndTest, UnderOpenGLAFramingsWordsShowOnADarkBandLowInTheFrameAndNowhereElse) {
     const std::vector<SDL_Surface*> worded = Shots("10", {30});
     if (worded.empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
-    const std::filesystem::path file = dir.Path() / "GameData" / "XML_Game" / "Cutscenes" / "cutscenes.xml";
-    const std::string shipped = TestSupport::ReadFile(file.string());
+    const std::string shipped = TestSupport::ReadFile(dir.File("GameData/XML_Game/Cutscenes/cutscenes.xml"));
     ASSERT_NE(shipped.find("caption=\""), std::string::npos) << "the shipped intro has words";
-    std::filesystem::remove(file);
-    dir.Write("GameData/XML_Game/Cutscenes/cutscenes.xml", std::regex_replace(shipped, std::regex(R"(caption="[^"]*")"), ""));
+    // The folder of the test's own, not the shipped one the play folder links to.
+    StateTests::WriteCutscenes(dir.Path(), std::regex_replace(shipped, std::regex(R"(caption="[^"]*")"), ""));
     const std::vector<SDL_Surface*> plain = Shots("10", {30});
     ASSERT_EQ(plain.size(), 1u);
     ASSERT_TRUE(worded[0] && plain[0]);
