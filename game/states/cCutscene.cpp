@@ -1,6 +1,7 @@
 #include "game/states/cCutscene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kSectionElement = "Section";
 constexpr const char* kTextureAttribute = "texture";
+constexpr const char* kCaptionAttribute = "caption";
 constexpr const char* kWho = "cutscene";
 constexpr UIVector2 kScreenCentre{0.5f, 0.5f};
 constexpr UIVector2 kFullScreen{1.0f, 1.0f};
@@ -43,6 +45,49 @@ float ReadFramingValue(const tinyxml2::XMLElement& section, const char* attribut
 cCutscene::Framing ReadFraming(const tinyxml2::XMLElement& section, const std::string& story) {
     return {{ReadFramingValue(section, "posX", story), ReadFramingValue(section, "posY", story)},
             {ReadFramingValue(section, "scaleX", story), ReadFramingValue(section, "scaleY", story)}};
+}
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The first `letters` characters of a UTF-8 text, cut after its last whole word when there is one.
+std::string CutAfterWholeWord(const std::string& text, std::size_t letters) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end) {
+        if (!IsContinuation(text[end]) && seen++ == letters) break;
+    }
+    const std::size_t space = text.rfind(' ', end);
+    return text.substr(0, space != std::string::npos && space > 0 ? space : end);
+}
+
+std::string Trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The section's line of story, "" without one. Control characters would draw
+// as unknown glyphs or break the line, and a caption longer than the band
+// would run out of the frame: both are logged and mended.
+std::string ReadCaption(const tinyxml2::XMLElement& section, const std::string& story, std::size_t number) {
+    const char* text = section.Attribute(kCaptionAttribute);
+    if (text == nullptr) return "";
+    const std::string where = "cutscene " + story + ": " + kSectionElement + " " + std::to_string(number) + " " +
+                              kCaptionAttribute;
+    std::string words = text;
+    if (std::any_of(words.begin(), words.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); })) {
+        Engine::LogError(where + " holds control characters; they read as spaces");
+        std::replace_if(words.begin(), words.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); },
+                        ' ');
+    }
+    words = Trimmed(words);
+    const std::size_t letters = cCutsceneCaption::Letters(words);
+    if (letters > cCutscene::kMaxCaptionLetters) {
+        Engine::LogError(where + " is " + std::to_string(letters) + " characters long, more than the " +
+                         std::to_string(cCutscene::kMaxCaptionLetters) +
+                         " a line holds; it is cut after its last whole word");
+        words = Trimmed(CutAfterWholeWord(words, cCutscene::kMaxCaptionLetters));
+    }
+    return words;
 }
 
 float Lerp(float from, float to, float t) { return t * to + (1.0f - t) * from; }
@@ -69,19 +114,26 @@ std::unique_ptr<cCutscene> cCutscene::Read(const std::string& path, const std::s
         return nullptr;
     }
     const Framing first = ReadFraming(*section, element_name);
+    std::vector<std::string> captions{ReadCaption(*section, element_name, 1)};
     std::vector<Framing> next;
     for (section = section->NextSiblingElement(kSectionElement); section != nullptr;
          section = section->NextSiblingElement(kSectionElement)) {
         next.push_back(ReadFraming(*section, element_name));
+        captions.push_back(ReadCaption(*section, element_name, captions.size() + 1));
     }
-    return Build(texture, first, std::move(next));
+    return Build(texture, first, std::move(next), std::move(captions));
 }
 
 std::unique_ptr<cCutscene> cCutscene::Build(const std::string& texture, const Framing& first,
-                                            std::vector<Framing> next) {
+                                            std::vector<Framing> next, std::vector<std::string> captions) {
     std::unique_ptr<cCutscene> cutscene(new cCutscene());
     cutscene->CreatePictures(texture, first);
     cutscene->sections = std::move(next);
+    // A story without words keeps exactly its three pictures.
+    if (std::any_of(captions.begin(), captions.end(), [](const std::string& words) { return !words.empty(); })) {
+        cutscene->caption = std::make_unique<cCutsceneCaption>();
+    }
+    cutscene->captions = std::move(captions);
     cutscene->BuildMachine();
     cutscene->machine->Start(cutscene->fadeInState);
     return cutscene;
@@ -149,6 +201,8 @@ void cCutscene::Destroy() {
         gui.DestroyElement(*image);
         *image = nullptr;
     }
+    if (caption) caption->Destroy();
+    caption.reset();
     sections.clear();
 }
 
@@ -182,6 +236,12 @@ void cCutscene::ShowPictures(bool shown) {
     for (cUIImage* image : {picture, frameOverlay, blackOverlay}) {
         if (image != nullptr) image->SetVisible(shown);
     }
+    if (caption && !shown) caption->Hide();
+}
+
+void cCutscene::ShowCaption(std::size_t framing, float alpha) {
+    if (!caption) return;
+    caption->Show(framing < captions.size() ? captions[framing] : std::string(), alpha);
 }
 
 // The level behind the story stays drawn under the black overlay; its large
@@ -208,6 +268,7 @@ void cCutscene::FadeInUpdate(float dt) {
     fadeTimer += dt;
     const float share = std::min(1.0f, fadeTimer / fadeDuration);
     SetPictureAlpha(share * share);
+    ShowCaption(sectionIndex, share * share);
 }
 
 void cCutscene::HoldEnter() {
@@ -224,6 +285,7 @@ void cCutscene::HoldUpdate(float dt) {
             advance = true;
         }
     }
+    ShowCaption(sectionIndex, 1.0f);
     holdTimer += dt;
 }
 
@@ -240,8 +302,14 @@ void cCutscene::MoveEnter() {
 
 void cCutscene::MoveUpdate(float dt) {
     moveTimer += dt;
-    if (picture == nullptr || sectionIndex >= sections.size()) return;
     const float t = std::min(1.0f, moveTimer / moveDuration);
+    // The words of the framing left fade out over the first half, the next framing's fade in over the second.
+    if (t < 0.5f) {
+        ShowCaption(sectionIndex, 1.0f - 2.0f * t);
+    } else {
+        ShowCaption(sectionIndex + 1, 2.0f * t - 1.0f);
+    }
+    if (picture == nullptr || sectionIndex >= sections.size()) return;
     const Framing& target = sections[sectionIndex];
     picture->SetPosition({Lerp(from.position.x, target.position.x, t), Lerp(from.position.y, target.position.y, t)});
     picture->SetScale({Lerp(from.scale.x, target.scale.x, t), Lerp(from.scale.y, target.scale.y, t)});
@@ -258,6 +326,7 @@ void cCutscene::FadeOutUpdate(float dt) {
     fadeTimer -= dt;
     const float share = std::max(0.0f, fadeTimer / fadeDuration);
     SetPictureAlpha(share * share);
+    ShowCaption(sectionIndex, share * share);
 }
 
 void cCutscene::FadeOutExit() {

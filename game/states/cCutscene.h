@@ -22,13 +22,18 @@
 // The cutscene file holds one element per story, found by name among the
 // root's children: its "texture" names the picture's texture set and its
 // "Section" children are the framings in order (attributes "posX", "posY",
-// "scaleX", "scaleY", each 1.0 when missing). An element without a texture or
-// without a section tells no story. While the story plays the level's
+// "scaleX", "scaleY", each 1.0 when missing). A section may also carry a
+// "caption", the line of story written under its framing (cCutsceneCaption):
+// it shows while the framing rests, fades with the picture, and during a move
+// fades out and gives way to the next framing's words. A caption with control
+// characters or too long for the band is logged and mended (spaces, cut after
+// a whole word); a story without any caption makes no caption at all. An
+// element without a texture or without a section tells no story. While the story plays the level's
 // decoration batches are hidden; they come back when it ends or is destroyed.
 //
 // The owner creates it with Read or Build, calls Update once a frame, polls
 // Finished, and destroys it before it clears the GUI: Destroy gives the three
-// pictures back to the GUI, once.
+// pictures (and the caption) back to the GUI, once.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +44,7 @@
 #include "engine/entity/cStateMachine.h"
 #include "engine/ui/UIGeometry.h"
 #include "game/data/ContentNames.h"
+#include "game/states/cCutsceneCaption.h"
 #include "game/states/iIntroCutscene.h"
 
 namespace Engine {
@@ -66,6 +72,8 @@ public:
     // Radians per second of the frame's breathing.
     static constexpr float kPulseRate = 30.0f;
     static constexpr float kDefaultFramingValue = 1.0f;
+    // The longest caption, in characters, that one line of the band holds.
+    static constexpr std::size_t kMaxCaptionLetters = 90;
 
     struct Framing {
         Engine::UIVector2 position;
@@ -80,9 +88,10 @@ public:
     // section), with a log line for each fault.
     static std::unique_ptr<cCutscene> Read(const std::string& path, const std::string& element_name);
     // A story that shows the texture set at first, then at each of next in
-    // turn; it starts fading in at once.
+    // turn, with captions[i] under the i-th framing (the first is 0; missing
+    // or empty: no words); it starts fading in at once.
     static std::unique_ptr<cCutscene> Build(const std::string& texture, const Framing& first,
-                                            std::vector<Framing> next);
+                                            std::vector<Framing> next, std::vector<std::string> captions = {});
 
     ~cCutscene() override;
     cCutscene(const cCutscene&) = delete;
@@ -102,6 +111,9 @@ public:
     const Engine::cUIImage* BlackOverlay() const { return blackOverlay; }
     const Engine::cUIImage* FrameOverlay() const { return frameOverlay; }
     const std::vector<Framing>& Sections() const { return sections; }
+    const std::vector<std::string>& Captions() const { return captions; }
+    // Null when no framing has words.
+    const cCutsceneCaption* Caption() const { return caption.get(); }
     std::size_t SectionIndex() const { return sectionIndex; }
 
 private:
@@ -114,6 +126,7 @@ private:
     void SetPictureAlpha(float alpha);
     void ShowPictures(bool shown);
     void ShowDecorationBatches(bool shown);
+    void ShowCaption(std::size_t framing, float alpha);
 
     void Nothing() {}
     void Idle(float) {}
@@ -142,6 +155,8 @@ private:
     Engine::cUIImage* blackOverlay = nullptr;
     Engine::cUIImage* frameOverlay = nullptr;
     std::vector<Framing> sections;
+    std::vector<std::string> captions;
+    std::unique_ptr<cCutsceneCaption> caption;
     std::size_t sectionIndex = 0;
     std::unique_ptr<Machine> machine;
     Engine::iState* fadeInState = nullptr;

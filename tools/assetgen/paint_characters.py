@@ -9,7 +9,8 @@ ATLASES = {
     "kid": (512, 8, {
         "skin": (0, 0), "hair": (1, 0), "cloak": (2, 0), "hood": (3, 0),
         "trim": (4, 0), "boots": (5, 0), "metal": (6, 0), "glass": (7, 0),
-        "eye": (0, 1), "cheek": (1, 1), "dress": (2, 1),
+        "eye": (0, 1), "cheek": (1, 1), "dress": (2, 1), "shine": (3, 1),
+        "mouth": (4, 1),
     }),
     "ghost": (256, 4, {
         "body": (0, 0), "hem": (1, 0), "eye": (2, 0), "mouth": (3, 0),
@@ -72,7 +73,7 @@ ATLASES = {
 # family of colours of their own, so they differ in colour as well as in shape.
 RECIPES = {
     "kid": {
-        "skin": ("gradient", "#ffd9bd", "#e9a98a", 0.08),
+        "skin": ("flat", "#ffd8bf"),
         "hair": ("gradient", "#8a4326", "#4a1e12", 0.25),
         "cloak": ("gradient", "#e0412f", "#8e1c1e", 0.2),
         "hood": ("gradient", "#c9342a", "#7a1619", 0.2),
@@ -80,9 +81,11 @@ RECIPES = {
         "boots": ("gradient", "#5b3a2a", "#2e1c15", 0.2),
         "metal": ("gradient", "#8a6a3c", "#3f2d1a", 0.25),
         "glass": ("radial", "#fffbe0", "#ffb232", 0.05),
-        "eye": ("gradient", "#2a2038", "#120c1c", 0.05),
-        "cheek": ("radial", "#ff9a8a", "#f2b49c", 0.05),
+        "eye": ("flat", "#1c1426"),
+        "cheek": ("flat", "#ff8f8a"),
         "dress": ("stripes", "#3c4f9e", "#2c3a78", 5, 90, 0.15),
+        "shine": ("flat", "#ffffff"),
+        "mouth": ("flat", "#8a2630"),
     },
     "ghost": {
         "body": ("gradient", "#f4fdff", "#bdeaf5", 0.1),

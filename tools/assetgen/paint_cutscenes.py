@@ -195,6 +195,29 @@ def night_air(colour, mist, alpha, strength):
     return colour * (1 - fog) + np.asarray(NIGHT_HAZE) * fog
 
 
+def denoised(colour, alpha, mist, reach=8, step=2, spatial=4.0, tonal=0.06, depth=0.015):
+    """The render's sampling mottle smoothed away with its edges kept: a joint bilateral filter
+    that averages each pixel with neighbours of like colour, like cover and like distance (the
+    mist pass), so silhouettes, eyes and painted edges stay crisp while flat surfaces lose the
+    blotches that Cycles leaves without a denoiser.  Neighbours are taken every `step` pixels out
+    to `reach`, wide enough for blotches several pixels across."""
+    height, width, _ = colour.shape
+    guide = np.concatenate([colour, alpha[:, :, None], mist[:, :, None] * (tonal / depth)], axis=2)
+    padded_colour = np.pad(colour, ((reach, reach), (reach, reach), (0, 0)), mode="edge")
+    padded_guide = np.pad(guide, ((reach, reach), (reach, reach), (0, 0)), mode="edge")
+    total = np.zeros_like(colour)
+    weight = np.zeros((height, width), np.float32)
+    for dy in range(-reach, reach + 1, step):
+        for dx in range(-reach, reach + 1, step):
+            near = np.float32(np.exp(-(dx * dx + dy * dy) / (2.0 * spatial * spatial)))
+            window = (slice(reach + dy, reach + dy + height), slice(reach + dx, reach + dx + width))
+            unlike = ((padded_guide[window] - guide) ** 2).sum(axis=2)
+            w = near * np.exp(-unlike / np.float32(2.0 * tonal * tonal))
+            total += padded_colour[window] * w[:, :, None]
+            weight += w
+    return total / weight[:, :, None]
+
+
 def painted(colour, alpha):
     """The render's last grain of noise smoothed away and its surfaces laid in as flat-ish
     strokes: a median pass, then a soft blend with a blur, keeping silhouettes crisp."""
@@ -273,7 +296,8 @@ def zones(colour, size, strength):
 
 
 def paper(colour, size, seed):
-    """Painted paper: a fine tooth, faint fibres and a blotchy wash, fixed seed."""
+    """Painted paper: a faint fine tooth (any stronger reads as grain when the picture is enlarged),
+    faint fibres and a blotchy wash, fixed seed."""
     width, height = size
     rng = np.random.default_rng(seed)
     tooth = blur(rng.random((height, width)).astype(np.float32), 0.6)
@@ -281,7 +305,7 @@ def paper(colour, size, seed):
     fibres = np.asarray(Image.fromarray(rng.random((height // 3, width // 24)).astype(np.float32), mode="F")
                         .resize(size, Image.BICUBIC), np.float32)
     wash = noise(size, 14, seed + 1)
-    value = 1.0 + 0.022 * tooth + 0.04 * (fibres - 0.5) + 0.07 * (wash - 0.5)
+    value = 1.0 + 0.01 * tooth + 0.04 * (fibres - 0.5) + 0.07 * (wash - 0.5)
     return colour * value[:, :, None]
 
 
@@ -380,7 +404,7 @@ def compose(render_dir, name):
                  look["dawn"])
     back = moon(back, size, (mx * width, my * height), mr * height, ms)
     back = hills(back, size, horizon, SEED + 12, look["hills"])
-    colour = painted(colour, alpha)
+    colour = painted(denoised(colour, alpha, mist), alpha)
     colour = night_air(colour, mist, alpha, look["fog"])
     colour = outline(colour, alpha, mist, size)
     colour = colour * alpha[:, :, None] + back * (1 - alpha[:, :, None])

@@ -5,10 +5,12 @@ dist/linux/icons/hicolor/<N>x<N>/apps/org.brambleby.Brambleby.png for every size
 SIZES, RGBA, the corners transparent.
 
 From 128 pixels up the badge shows the whole kid standing on a hill, holding her
-lantern up; at 48 and 64 it shows her hooded head and shoulders, larger, with a
-larger lantern and a wider glow, so the small icon still reads as a face and a
-light.  Her eyes are drawn firmer on every size.  The lantern's glass is the
-brightest thing on the icon.
+lantern up, cut out of the painting; her eyes are drawn firmer there.  At 48 and 64
+a painting's shading melts into one orange blob, so the badge shows a simpler, bolder
+drawing instead (paint_bust): her head and shoulders in flat shapes of clearly
+different values (a dark red hood round a pale face, dark eyes with a catch of
+light, pink cheeks, a smile) outlined in ink, and a large lantern with a wide glow
+on her right.  The lantern's glass is the brightest thing on every icon.
 
 The kid is cut out along a path drawn over the painting (KID_* below, in the
 painting's pixels); the arm she lifts the lantern with is lost in the painting's
@@ -47,6 +49,14 @@ HILL = rgb("#0d1024")
 MOON_FACE = rgb("#d8def4")   # paler and cooler than the lantern's cream, so the lantern outshines it
 STAR = rgb("#dfe4f6")
 EYE = rgb("#2a1610")
+# The small icons' flat kid: her hood and cape a red dark enough to set her pale face off.
+BUST_HOOD = rgb("#b8281f")
+BUST_HOOD_SHADE = rgb("#7c1516")
+BUST_FACE = rgb("#ffd8bf")
+BUST_CHEEK = rgb("#ff8f8a")
+BUST_EYE = rgb("#1c1426")
+BUST_MOUTH = rgb("#8a2630")
+BUST_SHINE = rgb("#e6e2f2")   # a catch of moonlight, dimmer than the lantern's glass
 METAL = rgb("#3a2418")
 RED_LEAN = (1.03, 0.9, 0.88)
 INK = rgb("#07081a")
@@ -87,7 +97,7 @@ def layout(size):
         # Head and shoulders: the hood 0.56 of the icon wide, the face right of the middle
         # and a little low, leaving room for the lantern on the left.
         scale = 0.56 * size / (KID_HOOD[2] - KID_HOOD[0])
-        return scale, FACE, (0.6 * size, 0.55 * size), 150.0, True
+        return scale, FACE, (0.6 * size, 0.55 * size), 175.0, True
     # The whole kid, hood to boots 0.68 of the icon high, her boots on the hill.
     scale = 0.68 * size / (KID_BOOTS[0][3] - KID_HOOD[1])
     return scale, BOOT_SOLES, (0.52 * size, 0.85 * size), 130.0, False
@@ -269,6 +279,80 @@ def arm_shade(size, sleeve):
     return 1.0 + 0.15 * soft_blur(upper, size / 256) - 0.3 * soft_blur(lower, size / 128)
 
 
+def bust_shapes(size):
+    """The small icons' kid as coverage masks, in fractions of the icon: hood with its cape,
+    face, eyes, the eyes' catches of light, cheeks and smile.  Her face sits where the painted
+    bust's face sits (layout), so the lantern keeps its place."""
+    fx, fy = to_icon(size, *FACE)
+    fx, fy = fx / size, fy / size
+
+    def ellipses(boxes):
+        return shape_mask(size, size, lambda c, k: [c.ellipse([v * size * k for v in box], fill=255) for box in boxes])
+
+    def box(cx, cy, rx, ry):
+        return (cx - rx, cy - ry, cx + rx, cy + ry)
+
+    cape = shape_mask(size, size, lambda c, k: c.rounded_rectangle(
+        [(fx - 0.27) * size * k, (fy + 0.12) * size * k, (fx + 0.27) * size * k, (fy + 0.6) * size * k],
+        radius=0.16 * size * k, fill=255))
+    hood = np.maximum(ellipses([box(fx, fy - 0.01, 0.25, 0.24)]), cape)
+    face = ellipses([box(fx, fy + 0.025, 0.175, 0.155)])
+    eyes = ellipses([box(fx - 0.07, fy + 0.005, 0.03, 0.048), box(fx + 0.07, fy + 0.005, 0.03, 0.048)])
+    shine = ellipses([box(fx - 0.078, fy - 0.015, 0.012, 0.012), box(fx + 0.062, fy - 0.015, 0.012, 0.012)])
+    cheeks = ellipses([box(fx - 0.115, fy + 0.075, 0.035, 0.022), box(fx + 0.115, fy + 0.075, 0.035, 0.022)])
+    smile = shape_mask(size, size, lambda c, k: c.arc(
+        [(fx - 0.06) * size * k, (fy + 0.03) * size * k, (fx + 0.06) * size * k, (fy + 0.11) * size * k],
+        start=20, end=160, fill=255, width=max(1, round(0.028 * size * k))))
+    return hood, face, eyes, shine, cheeks, smile
+
+
+def paint_bust(colour, opaque, size):
+    """The small icons' kid over the sky: flat shapes, an ink line round her, the hood shaded
+    darker towards its rim."""
+    hood, face, eyes, shine, cheeks, smile = bust_shapes(size)
+    line = max(1.0, size / 48.0)
+    colour, _ = over(colour, opaque, INK, np.clip(soft_blur(hood, line) * 3.0, 0.0, 1.0))
+    shade = np.clip(1.0 - soft_blur(hood, size / 16.0) * 1.4, 0.0, 1.0)[:, :, None]
+    colour, _ = over(colour, opaque, BUST_HOOD * (1 - shade) + BUST_HOOD_SHADE * shade, hood)
+    colour, _ = over(colour, opaque, INK, np.clip(soft_blur(face, line * 0.5) * 2.5, 0.0, 1.0) * 0.6)
+    colour, _ = over(colour, opaque, BUST_FACE, face)
+    colour, _ = over(colour, opaque, BUST_CHEEK, cheeks * 0.8)
+    colour, _ = over(colour, opaque, BUST_EYE, eyes)
+    colour, _ = over(colour, opaque, BUST_SHINE, shine * eyes)
+    colour, _ = over(colour, opaque, BUST_MOUTH, smile)
+    return colour
+
+
+def paint_whole_kid(colour, opaque, painting, size, x, d, lantern):
+    """The painted kid cut out over the sky: an ink line round her (half outside her, half over
+    her edge, which hides the last of the door along the cut), the painted kid and her painted
+    arm, a moonlit rim on her right and a warm one on the lantern's side, her eyes firmer."""
+    px = size / 256.0
+    body, sleeve, hand = kid_masks(size)
+    whole = np.maximum.reduce([body, sleeve, hand])
+    line = 2.0 * px + 0.5
+    colour, _ = over(colour, opaque, INK, np.clip(soft_blur(whole, line) * 3.0, 0.0, 1.0))
+    colour, _ = over(colour, opaque, kid_layer(painting, size), body)
+    cloth, skin = painted_arm(painting, size, SEED + 2)
+    arm_ink = np.clip(soft_blur(np.maximum(sleeve, hand), line * 0.6) * 3.0, 0.0, 1.0)
+    colour, _ = over(colour, opaque, INK, arm_ink * body * 0.9)
+    colour, _ = over(colour, opaque, cloth * arm_shade(size, sleeve)[:, :, None], sleeve)
+    colour, _ = over(colour, opaque, skin, hand)
+    inner_edge = whole * np.clip(soft_blur(1.0 - whole, line * 0.6) * 2.5, 0.0, 1.0)
+    colour, _ = over(colour, opaque, INK, inner_edge * 0.85)
+    shift = max(1, round(2.5 * px))
+    rim = np.clip(whole - np.roll(whole, -shift, axis=1), 0.0, 1.0) * (x > lantern[0] + 0.15 * size)
+    colour = screen(colour, (rim * 0.4)[:, :, None] * np.asarray(MOON_PALE))
+    warm = np.clip(whole - np.roll(whole, shift, axis=1), 0.0, 1.0) * np.exp(-d / 0.2)
+    colour = screen(colour, (warm * 0.7)[:, :, None] * np.asarray(AMBER))
+    # Her eyes, firmer, so her face reads.
+    rx, ry = KID_EYE_RADII[0] * 1.1, KID_EYE_RADII[1] * 1.05
+    eyes = shape_mask(size, size, drawer(size, [("ellipse", (ex - rx, ey - ry, ex + rx, ey + ry))
+                                                 for ex, ey in KID_EYES]))
+    colour, _ = over(colour, opaque, EYE, eyes * 0.6)
+    return colour
+
+
 def paint_icon(painting, size):
     _scale, _anchor, at, _lantern, bust = layout(size)
     opaque = np.ones((size, size), np.float32)
@@ -305,31 +389,10 @@ def paint_icon(painting, size):
     # The lantern warms the air round her before she is laid over it.
     colour = screen(colour, (np.exp(-d / (0.14 * reach)) * 0.7)[:, :, None] * np.asarray(AMBER))
 
-    # The kid: an ink line round her (half outside her, half over her edge, which hides the
-    # last of the door along the cut), the painted kid and her painted arm, a moonlit rim on
-    # her right and a warm one on the lantern's side.
-    body, sleeve, hand = kid_masks(size)
-    whole = np.maximum.reduce([body, sleeve, hand])
-    line = 2.0 * px + 0.5
-    colour, _ = over(colour, opaque, INK, np.clip(soft_blur(whole, line) * 3.0, 0.0, 1.0))
-    colour, _ = over(colour, opaque, kid_layer(painting, size), body)
-    cloth, skin = painted_arm(painting, size, SEED + 2)
-    arm_ink = np.clip(soft_blur(np.maximum(sleeve, hand), line * 0.6) * 3.0, 0.0, 1.0)
-    colour, _ = over(colour, opaque, INK, arm_ink * body * 0.9)
-    colour, _ = over(colour, opaque, cloth * arm_shade(size, sleeve)[:, :, None], sleeve)
-    colour, _ = over(colour, opaque, skin, hand)
-    inner_edge = whole * np.clip(soft_blur(1.0 - whole, line * 0.6) * 2.5, 0.0, 1.0)
-    colour, _ = over(colour, opaque, INK, inner_edge * 0.85)
-    shift = max(1, round(2.5 * px))
-    rim = np.clip(whole - np.roll(whole, -shift, axis=1), 0.0, 1.0) * (x > lantern[0] + 0.15 * size)
-    colour = screen(colour, (rim * 0.4)[:, :, None] * np.asarray(MOON_PALE))
-    warm = np.clip(whole - np.roll(whole, shift, axis=1), 0.0, 1.0) * np.exp(-d / 0.2)
-    colour = screen(colour, (warm * 0.7)[:, :, None] * np.asarray(AMBER))
-    # Her eyes, firmer (most on the bust), so a face reads at every size.
-    rx, ry = KID_EYE_RADII[0] * 1.1, KID_EYE_RADII[1] * 1.05
-    eyes = shape_mask(size, size, drawer(size, [("ellipse", (ex - rx, ey - ry, ex + rx, ey + ry))
-                                                 for ex, ey in KID_EYES]))
-    colour, _ = over(colour, opaque, EYE, eyes * (0.85 if bust else 0.6))
+    if bust:
+        colour = paint_bust(colour, opaque, size)
+    else:
+        colour = paint_whole_kid(colour, opaque, painting, size, x, d, lantern)
 
     # The lantern itself, its glass the brightest thing, and its light over everything.
     colour, _ = over(colour, opaque, METAL, metal)

@@ -123,6 +123,9 @@ def rgb(hex_colour):
 
 def swatch(size, recipe, seed):
     kind = recipe[0]
+    if kind == "flat":
+        # One even colour without brush work: skin, where painted blotches read as marks on a face.
+        return np.broadcast_to(np.asarray(rgb(recipe[1]), np.float32), (size, size, 3)).copy()
     if kind == "gradient":
         field = vertical_gradient(size, rgb(recipe[1]), rgb(recipe[2]))
     elif kind == "radial":

@@ -413,6 +413,33 @@ TEST_F(ContentTest, EveryTextureTheCutsceneFileNamesExists) {
     }
 }
 
+// Level0's intro and the closing story tell their story in words: a line
+// under every framing, short enough for one line of the caption band, in
+// characters the screens' font draws.
+TEST_F(ContentTest, TheIntroAndTheClosingStoryHaveALineOfStoryUnderEveryFraming) {
+    cXmlFile cutscenes{std::string(Content::kCutsceneFile)};
+    ASSERT_TRUE(cutscenes.IsLoaded()) << Content::kCutsceneFile;
+    // The caption band holds 90 characters.
+    constexpr std::size_t kLongestLine = 90;
+    for (const char* name : {"Level0", "Final"}) {
+        const tinyxml2::XMLElement* story = cutscenes.First().element->FirstChildElement(name);
+        ASSERT_NE(story, nullptr) << name;
+        int framings = 0;
+        for (const auto* section = story->FirstChildElement("Section"); section != nullptr;
+             section = section->NextSiblingElement("Section")) {
+            ++framings;
+            const std::string words = section->Attribute("caption") ? section->Attribute("caption") : "";
+            EXPECT_FALSE(words.empty()) << name << " framing " << framings << " has no words";
+            EXPECT_LE(words.size(), kLongestLine) << name << " framing " << framings;
+            for (const char c : words) {
+                EXPECT_TRUE(c >= ' ' && c <= '~') << name << " framing " << framings << ": \"" << words
+                                                  << "\" holds a character the screens' font may lack";
+            }
+        }
+        EXPECT_EQ(framings, 4) << name;
+    }
+}
+
 // ---- The asset generator's MD2 writer -----------------------------------------
 
 struct WrittenFrame {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,38 @@ TEST_F(CutsceneEndToEndTest, UnderOpenGLTheStoryFadesInOverBlackAndShowsEachFram
     EXPECT_GT(Distance(left, picture, whole_framing), 30.0) << "the comparison tells framings apart";
     EXPECT_GT(Distance(whole, picture, left_framing), 30.0) << "the comparison tells framings apart";
     for (SDL_Surface* image : {fading, whole, left, picture}) SDL_FreeSurface(image);
+}
+
+bool MoonWhite(uint8_t r, uint8_t g, uint8_t b) { return r > 190 && g > 190 && b > 200; }
+
+// Level0's first rest in the 640 x 360 window, with its words and with the
+// same story stripped of them: with them, moon-white letters on a darkened
+// band low in the frame (two lines in so small a window); above the band the
+// two pictures are the same, so the words cover none of the scene's faces.
+TEST_F(CutsceneEndToEndTest, UnderOpenGLAFramingsWordsShowOnADarkBandLowInTheFrameAndNowhereElse) {
+    const std::vector<SDL_Surface*> worded = Shots("10", {30});
+    if (worded.empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    const std::string shipped = TestSupport::ReadFile(dir.File("GameData/XML_Game/Cutscenes/cutscenes.xml"));
+    ASSERT_NE(shipped.find("caption=\""), std::string::npos) << "the shipped intro has words";
+    // The folder of the test's own, not the shipped one the play folder links to.
+    StateTests::WriteCutscenes(dir.Path(), std::regex_replace(shipped, std::regex(R"(caption="[^"]*")"), ""));
+    const std::vector<SDL_Surface*> plain = Shots("10", {30});
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_TRUE(worded[0] && plain[0]);
+    // The band: 0.15 to 0.85 across, from 0.11 up to at most 0.29 of the height (y up).
+    const int left = 96, right = 544, top = 256, bottom = 320;
+    const int letters = Count(worded[0], left, top, right, bottom, MoonWhite);
+    EXPECT_GT(letters, 400) << "the words are written in moon-white";
+    EXPECT_LT(Count(plain[0], left, top, right, bottom, MoonWhite), letters / 8) << "and are not the picture's own";
+    const auto dark = [](uint8_t r, uint8_t g, uint8_t b) { return r + g + b < 60; };
+    EXPECT_GT(Count(worded[0], left, top, right, bottom, dark), 2 * Count(plain[0], left, top, right, bottom, dark))
+        << "the band darkens the picture under the words";
+    const Colour above_worded = Mean(worded[0], 320, 140, 100);
+    const Colour above_plain = Mean(plain[0], 320, 140, 100);
+    EXPECT_NEAR(above_worded.r, above_plain.r, 1.0);
+    EXPECT_NEAR(above_worded.g, above_plain.g, 1.0);
+    EXPECT_NEAR(above_worded.b, above_plain.b, 1.0);
+    for (SDL_Surface* image : {worded[0], plain[0]}) SDL_FreeSurface(image);
 }
 
 TEST_F(CutsceneEndToEndTest, UnderOpenGLTheStudiosLogoRestsInTheMiddleOverBlack) {

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "engine/render/scene/cModelGfxCmp.h"
+#include "engine/ui/cUIImage.h"
+#include "engine/ui/cUITextbox.h"
 #include "game/entities/scenery/cDecoration.h"
 #include "tests/engine/ui/GUIFixture.h"
 #include "tests/game/entities/scenery/SceneryFixture.h"
@@ -304,6 +306,149 @@ TEST_F(CutsceneTest, AFramingValueThatIsNoNumberIsLoggedAndReadsAsOne) {
     EXPECT_NE(EngineLog().find("Error: cutscene Final: Section posX=\"left\" is no number; it reads as 1"),
               std::string::npos)
         << EngineLog();
+}
+
+// ---- Captions ------------------------------------------------------------------------
+
+// Three framings with words under the first and the last: each rests with its
+// own words; the middle one rests without any.
+constexpr const char* kCaptionedStory = R"(<C><Level0 texture="StoryTS">
+  <Section posX="0.5" caption="Once upon a night"/>
+  <Section posX="0.2"/>
+  <Section posX="0.8" caption="  and home again  "/>
+</Level0></C>)";
+
+TEST_F(CutsceneTest, ReadGivesEachFramingItsCaptionBelowTheFrameAndOverThePicture) {
+    dir.Write("cutscenes.xml", kCaptionedStory);
+    auto story = cCutscene::Read("cutscenes.xml", "Level0");
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->Captions(), (std::vector<std::string>{"Once upon a night", "", "and home again"}))
+        << "spaces round the words are dropped";
+    ASSERT_NE(story->Caption(), nullptr);
+    EXPECT_EQ(layers.events, (std::vector<std::string>{"add-sprite 7 BlackOverlayTS", "add-sprite 8 StoryTS",
+                                                        "add-sprite 9 CutsceneOverlayTS", "add-sprite 9 BlackOverlayTS",
+                                                        "add-text 9"}))
+        << "the band in the frame's layer, the words drawn after it";
+    const Engine::cUITextbox& text = *story->Caption()->Text();
+    EXPECT_EQ(text.Font().font, gui().ScreenFont()) << "the screens' font";
+    // Low inside the frame's clear middle (12.5% off each edge, enlarged at most 1.12 round the middle).
+    const float inner_edge = 0.5f - 0.375f * cCutscene::kFrameScaleAtRest;
+    EXPECT_GT(cCutsceneCaption::kCentre.y - cCutsceneCaption::kHeight / 2, inner_edge);
+    EXPECT_GT(cCutsceneCaption::kCentre.x - cCutsceneCaption::kWidth / 2, inner_edge);
+    EXPECT_LT(cCutsceneCaption::kCentre.y + cCutsceneCaption::kHeight / 2, 0.3f) << "below the faces";
+    EXPECT_EQ(EngineLog().find("Error"), std::string::npos) << EngineLog();
+}
+
+TEST_F(CutsceneTest, EachRestShowsItsFramingsWordsWhichFadeWithThePictureAndCrossInAMove) {
+    dir.Write("cutscenes.xml", kCaptionedStory);
+    auto story = cCutscene::Read("cutscenes.xml", "Level0");
+    ASSERT_NE(story, nullptr);
+    const cCutsceneCaption& caption = *story->Caption();
+    const auto words = [&] { return caption.Text()->IsVisible() ? caption.Text()->Text() : std::string("(none)"); };
+    const auto alpha = [&] { return caption.Text()->Font().emissive.a; };
+    Play(*story, 0.5f);
+    EXPECT_EQ(words(), "Once upon a night");
+    EXPECT_NEAR(alpha(), PictureAlpha(*story), 1e-6f) << "the words fade in with the picture";
+    EXPECT_NEAR(caption.Band()->Sprite().emissive.a, cCutsceneCaption::kBandAlpha * alpha(), 1e-6f);
+    Play(*story, 2.5f);
+    EXPECT_EQ(words(), "Once upon a night");
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_TRUE(caption.Band()->IsVisible());
+    const auto into_the_next_move = [&](float seconds) {
+        while (story->Phase() != Phase::Move) story->Update(kDt);
+        Play(*story, seconds - kDt);
+    };
+    into_the_next_move(0.25f);
+    EXPECT_EQ(words(), "Once upon a night");
+    EXPECT_NEAR(alpha(), 0.5f, 0.05f) << "the words left behind fade out over the first half";
+    Play(*story, 1.5f);
+    ASSERT_EQ(story->Phase(), Phase::Hold);
+    EXPECT_EQ(words(), "(none)") << "a framing without words shows none";
+    EXPECT_FALSE(caption.Band()->IsVisible());
+    into_the_next_move(0.75f);
+    EXPECT_EQ(words(), "and home again");
+    EXPECT_NEAR(alpha(), 0.5f, 0.05f) << "the next framing's words fade in over the second half";
+    Play(*story, 2.0f);
+    ASSERT_EQ(story->Phase(), Phase::Hold);
+    EXPECT_EQ(words(), "and home again");
+    while (story->Phase() == Phase::Hold) story->Update(kDt);
+    Play(*story, 0.5f);
+    EXPECT_NEAR(alpha(), PictureAlpha(*story), 1e-6f) << "and fade out with it";
+    PlayToTheEnd(*story);
+    EXPECT_FALSE(caption.Text()->IsVisible());
+    EXPECT_FALSE(caption.Band()->IsVisible());
+    story->Destroy();
+    EXPECT_EQ(Events("remove-sprite"), 4);
+    EXPECT_EQ(Events("remove-text"), 1);
+    EXPECT_TRUE(gui().Elements().empty());
+}
+
+// The fixture's band is 700 pixels across: 56 letters of the 20-pixel font fit on one line, 70 do not.
+TEST_F(CutsceneTest, WordsTooWideForOneLineGrowTheBandUpwardToTwoLinesItsLowerEdgeKept) {
+    const std::string short_words(56, 'a');
+    const std::string long_words = "The fairy " + std::string(60, 'b');
+    EXPECT_EQ(cCutsceneCaption::LinesFor(short_words), 1);
+    EXPECT_EQ(cCutsceneCaption::LinesFor(long_words), 2);
+    auto story = cCutscene::Build(kStory, kWhole, {kLeft}, {short_words, long_words});
+    const cCutsceneCaption& caption = *story->Caption();
+    Play(*story, 3.0f);
+    EXPECT_FLOAT_EQ(caption.Band()->height, cCutsceneCaption::kHeight);
+    EXPECT_FLOAT_EQ(caption.Band()->posY, cCutsceneCaption::kCentre.y);
+    Play(*story, 6.0f);
+    ASSERT_EQ(caption.Text()->Text(), long_words);
+    for (const Engine::cUIElementBase* element :
+         {static_cast<const Engine::cUIElementBase*>(caption.Band()),
+          static_cast<const Engine::cUIElementBase*>(caption.Text())}) {
+        // Two 25-pixel lines and 8 pixels above and below, of 500.
+        EXPECT_FLOAT_EQ(element->height, 66.0f / 500.0f);
+        EXPECT_FLOAT_EQ(element->posY - element->height / 2, cCutsceneCaption::kBottom) << "its lower edge kept";
+    }
+    EXPECT_FLOAT_EQ(caption.Band()->Sprite().Height(), 66.0f);
+}
+
+TEST_F(CutsceneTest, AStoryWithoutWordsMakesNoCaption) {
+    for (const char* file : {R"(<C><Level0 texture="StoryTS"><Section/><Section/></Level0></C>)",
+                             R"(<C><Level0 texture="StoryTS"><Section caption=""/><Section caption="  "/></Level0></C>)"}) {
+        layers.events.clear();
+        dir.Write("cutscenes.xml", file);
+        auto story = cCutscene::Read("cutscenes.xml", "Level0");
+        ASSERT_NE(story, nullptr) << file;
+        EXPECT_EQ(story->Caption(), nullptr) << file;
+        EXPECT_EQ(layers.events, (std::vector<std::string>{"add-sprite 7 BlackOverlayTS", "add-sprite 8 StoryTS",
+                                                            "add-sprite 9 CutsceneOverlayTS"}))
+            << file;
+        EXPECT_NEAR(PlayToTheEnd(*story), 13.0f, 4 * kStepSlack) << file;
+    }
+    EXPECT_EQ(EngineLog().find("Error"), std::string::npos) << EngineLog();
+}
+
+TEST_F(CutsceneTest, ABadCaptionIsLoggedAndMended) {
+    const std::string long_words = "The kid walked on and on " + std::string(70, 'a') + " and on";
+    struct Case {
+        const char* what;
+        std::string attribute;  // as written in the file
+        std::string read;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a line feed and a tab", "Once&#10;upon&#9;a night", "Once upon a night",
+         "Error: cutscene Final: Section 1 caption holds control characters; they read as spaces"},
+        {"too long for the band", long_words, "The kid walked on and on",
+         "Error: cutscene Final: Section 1 caption is 102 characters long, more than the 90 a line holds; it is cut "
+         "after its last whole word"},
+        {"one word too long", std::string(95, 'o'), std::string(90, 'o'), "is 95 characters long"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.File("Engine.log"));
+        Engine::cLog::Destroy();
+        dir.Write("cutscenes.xml", "<C><Final texture=\"StoryTS\"><Section caption=\"" + c.attribute +
+                                       "\"/></Final></C>");
+        auto story = cCutscene::Read("cutscenes.xml", "Final");
+        ASSERT_NE(story, nullptr) << c.what;
+        EXPECT_EQ(story->Captions(), std::vector<std::string>{c.read}) << c.what;
+        EXPECT_LE(c.read.size(), cCutscene::kMaxCaptionLetters) << c.what;
+        EXPECT_NE(EngineLog().find(c.logged), std::string::npos) << c.what << "\n" << EngineLog();
+    }
 }
 
 // ---- The level's scenery -----------------------------------------------------------
