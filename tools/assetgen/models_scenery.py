@@ -528,20 +528,23 @@ def build_signpost():
 
 def build_fence():
     """Two units of picket fence along y: a square post with a pointed cap at one end (the next
-    piece's post closes the other), two rails and five pickets.  Everything is thick enough across
-    the run to show from above: seen end-on, as the game's camera sees a fence running away from
-    it, the pale caps, tips and rail tops still read as a row of posts and pickets on rails."""
-    rails = [box("rail", (-0.07, 0, z), (0.1, 2.0, 0.12)) for z in (0.3, 0.7)]
-    post = [box("post", (-0.02, -0.93, 0.55), (0.24, 0.24, 1.1)),
-            ("lathe", (4, [(0.19, 1.1), (0.0, 1.28)]), T((-0.02, -0.93, 0), (1, 1, 1), (0, 0, 45)), "tip")]
+    piece's post closes the other), two rails and five pickets.  Pickets and rails are as thick
+    across the run as the post allows, so a fence running away from the game's camera still reads
+    from above as a row of pale tips on rails between capped posts.  The whole stays inside the
+    post's width and height: the mesh's box is the decoration's collision box, so a fence stops
+    the kid exactly where it did when it was thinner."""
+    rails = [box("rail", (-0.04, 0, z), (0.1, 2.0, 0.12)) for z in (0.3, 0.7)]
+    post = [box("post", (-0.02, -0.93, 0.48), (0.14, 0.14, 0.96)),
+            ("lathe", (4, [(0.07 * math.sqrt(2.0), 0.96), (0.0, 1.1)]), T((-0.02, -0.93, 0), (1, 1, 1), (0, 0, 45)),
+             "tip")]
     pickets = []
     for i, y in enumerate((-0.6, -0.2, 0.2, 0.6, 0.95)):
         h = 0.88 + 0.06 * wobble(i, 0.5, 1.0)
         lean = 3.0 * wobble(0.3, i, 2.0)
         turn = T((0, y, 0), (1, 1, 1), (lean, 0, 0))
-        pickets += [("cube", (1.0,), turn @ T((0.03, 0, h / 2), (0.15, 0.17, h)), "picket"),
+        pickets += [("cube", (1.0,), turn @ T((-0.02, 0, h / 2), (0.13, 0.17, h)), "picket"),
                     ("lathe", (4, [(0.12, h), (0.0, h + 0.13)]), turn @ scaled_after_turn(
-                        (0.03, 0, 0), (0.15 / 0.17, 1, 1), (0, 0, 45)), "tip")]
+                        (-0.02, 0, 0), (0.13 / 0.17, 1, 1), (0, 0, 45)), "tip")]
     return static("fence", (rails + post + pickets, 40))
 
 
