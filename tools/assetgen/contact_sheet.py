@@ -6,7 +6,9 @@ Each MD2 is read back with our own reader and shown in the first frame of its
 first animation (the pose the engine shows first), or at the last frame of the
 animation manifest.SHEET_POSES names for it; the .X props are read back the
 same way.  Each picture frames its model, so the label gives its height.
-Cycles on the CPU, no denoiser, fixed seed: the same pictures every run.
+Cycles on the CPU, no denoiser, fixed seed, and always the SSE4.1 kernels (the build sets
+CYCLES_CPU_NO_AVX2 and CYCLES_CPU_NO_AVX before Blender starts; the AVX2 kernels round
+differently): the same pictures every run, on any host.
 """
 
 import importlib
@@ -233,7 +235,15 @@ def render_model(entry, models_dir, textures_dir, out_png):
     return height
 
 
+# Read by Cycles when Blender starts, so they can only be checked here, not set.
+KERNEL_PINS = ("CYCLES_CPU_NO_AVX2", "CYCLES_CPU_NO_AVX")
+
+
 def main(models_dir, textures_dir, out_dir, out_labels, groups):
+    unpinned = [name for name in KERNEL_PINS if os.environ.get(name) != "1"]
+    if unpinned:
+        raise SystemExit("Error: Cycles may render on the host's own kernels, which round differently; "
+                         "start Blender with %s=1 (tools/assetgen/build does)" % "=1 ".join(unpinned))
     os.makedirs(out_dir, exist_ok=True)
     labels, missing = [], []
     for entry in manifest.MODELS:

@@ -100,6 +100,7 @@ MODELS = [
     x("cottage_wall", "scenery", "CottageWall"),
     x("signpost", "scenery", "Signpost"),
     x("fence", "scenery", "Fence"),
+    x("path_edge", "scenery", "PathEdge"),
     x("mushrooms", "scenery", "Mushrooms"),
     x("stump", "scenery", "Stump"),
     x("challenge_stone", "scenery", "ChallengeStone"),
@@ -132,6 +133,8 @@ DECORATIONS = [
     Decoration("CottageWall", "cottage_wall", True),
     Decoration("Signpost", "signpost", True),
     Decoration("Fence", "fence", True),
+    # A path's border of stones and grass, laid along the line where a path meets the grass.
+    Decoration("PathEdge", "path_edge", False),
     Decoration("Mushrooms", "mushrooms", False),
     Decoration("Stump", "stump", True),
     Decoration("ChallengeStone", "challenge_stone", False),

@@ -527,17 +527,49 @@ def build_signpost():
 
 
 def build_fence():
-    rails = [box("rail", (-0.05, 0, z), (0.06, 2.0, 0.11)) for z in (0.3, 0.72)]
-    rails.append(box("rail", (-0.02, -0.93, 0.55), (0.14, 0.14, 1.1)))
+    """Two units of picket fence along y: a square post with a pointed cap at one end (the next
+    piece's post closes the other), two rails and five pickets.  Pickets and rails are as thick
+    across the run as the post allows, so a fence running away from the game's camera still reads
+    from above as a row of pale tips on rails between capped posts.  The whole stays inside the
+    post's width and height: the mesh's box is the decoration's collision box, so a fence stops
+    the kid exactly where it did when it was thinner."""
+    rails = [box("rail", (-0.04, 0, z), (0.1, 2.0, 0.12)) for z in (0.3, 0.7)]
+    post = [box("post", (-0.02, -0.93, 0.48), (0.14, 0.14, 0.96)),
+            ("lathe", (4, [(0.07 * math.sqrt(2.0), 0.96), (0.0, 1.1)]), T((-0.02, -0.93, 0), (1, 1, 1), (0, 0, 45)),
+             "tip")]
     pickets = []
     for i, y in enumerate((-0.6, -0.2, 0.2, 0.6, 0.95)):
         h = 0.88 + 0.06 * wobble(i, 0.5, 1.0)
         lean = 3.0 * wobble(0.3, i, 2.0)
         turn = T((0, y, 0), (1, 1, 1), (lean, 0, 0))
-        pickets += [("cube", (1.0,), turn @ T((0.02, 0, h / 2), (0.05, 0.17, h)), "picket"),
+        pickets += [("cube", (1.0,), turn @ T((-0.02, 0, h / 2), (0.13, 0.17, h)), "picket"),
                     ("lathe", (4, [(0.12, h), (0.0, h + 0.13)]), turn @ scaled_after_turn(
-                        (0.02, 0, 0), (0.05 / 0.17, 1, 1), (0, 0, 45)), "tip")]
-    return static("fence", (rails + pickets, 40))
+                        (-0.02, 0, 0), (0.13 / 0.17, 1, 1), (0, 0, 45)), "tip")]
+    return static("fence", (rails + post + pickets, 40))
+
+
+def build_path_edge():
+    """Two units of a path's border along y, centred on the line where the path meets the ground
+    beside it (+x): flat stones of uneven sizes half sunk along the line, and tufts of grass on the
+    ground's side leaning out over the stones, so the straight edge between two floor tiles is
+    broken up and softened."""
+    stones = []
+    for i, (y, length, width) in enumerate(((-0.74, 0.42, 0.2), (-0.27, 0.3, 0.15), (0.16, 0.46, 0.22),
+                                            (0.66, 0.34, 0.16))):
+        x = 0.07 * wobble(0.4, i, 2.2)
+        turn = 18.0 * wobble(i, 1.1, 0.3)
+        height = 0.08 + 0.03 * wobble(i, 2.0, 0.6)
+        stones.append(("sphere", (7, 4, 1.0), T((x, y, 0.0), (width / 2, length / 2, height), (0, 0, turn)),
+                       "stone_light" if i % 2 else "stone", lumpy(0.1, i + 1.0, 6.0, (x, y, 0.0))))
+    tufts = []
+    for i, y in enumerate((-0.98, -0.5, -0.04, 0.42, 0.9)):
+        x = 0.2 + 0.07 * wobble(i, 0.3, 0.9)
+        for k in range(3):
+            lean = -18.0 - 12.0 * k
+            spin = 120.0 * k + 25.0 * wobble(i, k, 0.5)
+            blade = T((x, y + 0.06 * (k - 1), 0.0), (1, 1, 1), (0, lean, spin)) @ Matrix.Translation((0, 0, 0.15))
+            tufts.append(("cone", (3, 0.08, 0.0, 0.3), blade, "grass_light" if (i + k) % 2 == 0 else "grass"))
+    return static("path_edge", (stones + tufts, None))
 
 
 def _mushroom(x, y, height, radius, cell, spots):
@@ -656,6 +688,7 @@ BUILDERS = {
     "cottage_wall": (build_cottage_wall, None),
     "signpost": (build_signpost, None),
     "fence": (build_fence, None),
+    "path_edge": (build_path_edge, None),
     "mushrooms": (build_mushrooms, None),
     "stump": (build_stump, None),
     "challenge_stone": (build_challenge_stone, None),

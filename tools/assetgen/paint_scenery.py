@@ -30,7 +30,8 @@ ATLASES = {
     "well": (256, 4, _cells("stone", "stone_top", "water", "wood", "roof", "rope", "bucket")),
     "cottage_wall": (256, 4, _cells("plaster", "timber", "window", "frame", "roof", "stone", "sill")),
     "signpost": (256, 4, _cells("post", "board", "board_edge", "cap")),
-    "fence": (256, 4, _cells("picket", "rail", "tip")),
+    "fence": (256, 4, _cells("picket", "rail", "tip", "post")),
+    "path_edge": (256, 4, _cells("stone", "stone_light", "grass", "grass_light")),
     "mushrooms": (256, 4, _cells("stem", "cap", "cap_violet", "spots", "gills")),
     "stump": (256, 4, _cells("bark", "top", "root", "moss")),
     "challenge_stone": (256, 4, _cells("stone", "stone_light", "rune", "base", "moss")),
@@ -119,7 +120,15 @@ RECIPES = {
     "fence": {
         "picket": ("gradient", "#a29cb4", "#625a78", 0.3),
         "rail": ("gradient", "#7e7694", "#4a4260", 0.3),
-        "tip": ("gradient", "#bab4ca", "#8a84a0", 0.25),
+        "tip": ("gradient", "#d4cee2", "#a49eba", 0.25),
+        "post": ("gradient", "#8e86a4", "#544c6a", 0.3),
+    },
+    # Greyer and darker than the cobbles, so the border frames the path rather than widening it.
+    "path_edge": {
+        "stone": ("gradient", "#8a8ea8", "#545a74", 0.3),
+        "stone_light": ("gradient", "#aab0c8", "#6a7090", 0.3),
+        "grass": ("gradient", "#4e7e78", "#2a4a4a", 0.3),
+        "grass_light": ("gradient", "#74a298", "#3e6662", 0.3),
     },
     "mushrooms": {
         "stem": ("gradient", "#dcd8ec", "#9a96b8", 0.15),

@@ -5,7 +5,9 @@
 // the HUD. The comparison allows what filtering may change (a few texels of
 // a patterned floor) but no visible change: nearly every pixel within a few
 // levels, every 8 x 8 block's average close, and the lantern's pool as bright
-// as it was.
+// as it was. When Level0's look changes on purpose, the reference is drawn
+// again by DrawFrame's command in a folder set up as SetUp does, looked at
+// beside the old one, and committed in its place.
 
 #include <SDL.h>
 #include <SDL_image.h>
