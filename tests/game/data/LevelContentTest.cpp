@@ -329,6 +329,7 @@ const LevelCase kLevels[] = {
     {"Level3", 1, 1, 0},
     {"Level4", 1, 1, 0},
     {"Level5", 0, 3, 0},
+    {"Level10", 1, 1, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {
