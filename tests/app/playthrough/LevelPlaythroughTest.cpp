@@ -50,7 +50,7 @@ const LevelRun kRuns[] = {
     {3, "0.05", 11, 6000, true, false, false},
     {4, "0.05", 11, 6000, true, false, false},
     {5, "0.05", 11, 6000, false, true, true},
-    {10, "0.05", 11, 12000, true, true, false},
+    {10, "0.05", 11, 12000, true, true, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {
