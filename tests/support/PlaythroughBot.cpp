@@ -14,9 +14,13 @@
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/enemies/cBaseEnemy.h"
+#include "game/entities/enemies/cBombEnemy.h"
+#include "game/entities/enemies/cBossEnemy.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
 #include "game/entities/enemies/cWitchEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
+#include "game/entities/eGameEntityTypes.h"
 #include "game/states/cPadPointer.h"
 
 namespace TestSupport {
@@ -45,6 +49,24 @@ constexpr unsigned kGrabRetryFrames = 4;
 constexpr int32_t kFullAxis = 32767;
 // The pad's pointer aims to close its distance in this long.
 constexpr float kSteerLead = 0.06f;
+// The kid stops this far from the boss (on the ground): a hammer's head lands
+// three of its lengths ahead of the boss and well to the side, so from here
+// no slam reaches her and the fairy reaches every head.
+constexpr float kBossReach = 10.0f;
+// Once met, the boss is fought until it falls while the kid stays this near:
+// stepping back from a bomb does not end the fight.
+constexpr float kBossLeash = 20.0f;
+// A summoned enemy this near the kid is fought before the boss.
+constexpr float kSummonedTooNear = 3.0f;
+// The boss fight's sweep: narrow and quick, so that the fairy crosses a
+// hammer's head often in its second on the ground and keeps off the summons
+// standing before the boss.
+constexpr float kBossSweepHalfWidth = 0.8f;
+constexpr float kBossSweepPeriod = 0.1f;
+// The kid walks round a witch on guard ahead of her closer than this.
+constexpr float kWitchBerth = 2.5f;
+// How far beyond its blast the kid keeps from a bomb while she fights the boss.
+constexpr float kBombMargin = 1.0f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -112,14 +134,20 @@ void PlaythroughBot::Step(float dt) {
     }
     if (was_dead) ResumeAfterDeath(kid->position);
     if (Throw(*kid, *camera)) return;
+    const Game::cBossEnemy* boss = plan.fights_boss ? BossInReach(kid->position) : nullptr;
     const Game::cBaseEnemy* enemy = HeldEnemy();
     if (enemy == nullptr) enemy = NearestEnemy(kid->position);
-    if (enemy != nullptr && IsHoldKind(*enemy)) {
+    if (enemy != nullptr && IsHoldKind(*enemy) && (boss == nullptr || !ThreatNear(kid->position))) {
         StandStill(*kid, *camera);
         HoldFight(*enemy, *camera, dt);
         return;
     }
     HoldGrabButton(false);
+    if (boss != nullptr) {
+        KeepFightingDistance(*kid, *boss, *camera, dt);
+        FightBoss(*boss, *kid, *camera, dt);
+        return;
+    }
     Walk(*kid, *camera, dt);
     Fight(*kid, *camera, enemy, dt);
 }
@@ -136,6 +164,7 @@ void PlaythroughBot::ReleaseAll() {
 void PlaythroughBot::Walk(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt) {
     AdvanceWaypoints(kid.position);
     Vector3 way = WayFrom(kid.position);
+    if (plan.fights_boss) way = AroundStandingWitches(kid.position, way);
     if (kid.IsFrozen()) {
         check_timer = 0.0f;
         check_point = kid.position;
@@ -224,9 +253,14 @@ void PlaythroughBot::SlashAcross(const Vector3& point, float dt) {
 // A triangle wave across the point: the stroke moves every frame, fast
 // enough to slash, and passes through the point twice a period.
 void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt) {
-    sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
+    Sweep(camera, point, dt, tuning.sweep_half_width, tuning.sweep_period);
+}
+
+void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt, float half_width,
+                           float period) {
+    sweep_phase = std::fmod(sweep_phase + dt / period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
-    const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
+    const Vector3 side = CameraRight(camera) * (across * half_width);
     PointAt(camera, OnStrokePlane(point) + side);
     HoldButton(true);
     ++sweep_frames;
@@ -342,6 +376,109 @@ void PlaythroughBot::StandStill(const Game::cKid& kid, const Engine::cCameraGfxC
     }
 }
 
+const Game::cBossEnemy* PlaythroughBot::BossInReach(const Vector3& at) {
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* boss = dynamic_cast<const Game::cBossEnemy*>(entity);
+        if (boss == nullptr || !boss->active) continue;
+        const float distance = FlatDistance(at, boss->position);
+        if (distance <= kBossReach || (boss_met && distance <= kBossLeash)) {
+            boss_met = true;
+            return boss;
+        }
+    }
+    boss_met = false;
+    return nullptr;
+}
+
+void PlaythroughBot::FightBoss(const Game::cBossEnemy& boss, const Game::cKid& kid,
+                               const Engine::cCameraGfxCmp& camera, float dt) {
+    for (const Game::cWeaponEnemy* hammer : {boss.LeftHammer(), boss.RightHammer()}) {
+        if (hammer != nullptr && hammer->active && hammer->State() == Game::eHammerState::Slam) {
+            Sweep(camera, hammer->HeadPoint(), dt, kBossSweepHalfWidth, kBossSweepPeriod);
+            return;
+        }
+    }
+    const Game::cBaseEnemy* summoned = NearestEnemy(kid.position);
+    if (summoned != nullptr && FlatDistance(kid.position, summoned->position) <= kSummonedTooNear) {
+        Sweep(camera, summoned->position, dt);
+        return;
+    }
+    if (boss.disarmed && boss.State() != Game::eBossState::Die) {
+        Sweep(camera, boss.position, dt, kBossSweepHalfWidth, kBossSweepPeriod);
+        return;
+    }
+    Fight(kid, camera, summoned, dt);
+}
+
+// The way bent aside from the witches standing on guard ahead of the kid, so
+// that she walks round them instead of into their touch.
+Vector3 PlaythroughBot::AroundStandingWitches(const Vector3& at, const Vector3& way) const {
+    if (Engine::Length(way) < kOnThePoint) return way;
+    const Vector3 ahead = Engine::Normalise(way);
+    Vector3 bent = ahead;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(entity);
+        if (witch == nullptr || !witch->active || !witch->guard) continue;
+        const Vector3 to_witch = Flat(witch->position - at);
+        const float distance = Engine::Length(to_witch);
+        if (distance > kWitchBerth || Engine::Dot(to_witch, ahead) <= 0.0f) continue;
+        bent = bent - Engine::Normalise(to_witch) * (2.0f * (kWitchBerth - distance) / kWitchBerth);
+    }
+    return bent;
+}
+
+// A summoned enemy the kid does not hold within kSummonedTooNear of her: in
+// the boss fight it is let go of a held one and fought first.
+bool PlaythroughBot::ThreatNear(const Vector3& at) const {
+    const Game::cBaseEnemy* nearest = NearestEnemy(at, false);
+    return nearest != nullptr && FlatDistance(at, nearest->position) <= kSummonedTooNear;
+}
+
+// The kid stands her ground out of the hammers' reach, but for a bomb near
+// her, rising, running at her or armed: then she walks away from it and from
+// the boss until she is out of its blast's reach (she is the faster; a bomb
+// slashed at that distance goes off harmlessly), and comes back along her
+// path afterwards.
+void PlaythroughBot::KeepFightingDistance(const Game::cKid& kid, const Game::cBossEnemy& boss,
+                                          const Engine::cCameraGfxCmp& camera, float dt) {
+    // Away from the boss too: bombs summoned in a ring round her pull every way at once.
+    Vector3 away = Engine::Normalise(Flat(kid.position - boss.position));
+    bool near = false;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* bomb = dynamic_cast<const Game::cBombEnemy*>(entity);
+        if (bomb == nullptr || !bomb->active) continue;
+        if (FlatDistance(kid.position, bomb->position) > bomb->explode_radius + kBombMargin) continue;
+        away = away + Engine::Normalise(Flat(kid.position - bomb->position));
+        near = true;
+    }
+    if (!near) {
+        if (FlatDistance(kid.position, boss.position) > kBossReach) {
+            Walk(kid, camera, dt);
+        } else {
+            StandStill(kid, camera);
+        }
+        return;
+    }
+    check_timer = 0.0f;
+    check_point = kid.position;
+    if (device == Device::Pad) {
+        WalkWithStick(away, camera);
+    } else {
+        HoldKeys(KeysToward(away, CameraLook(camera), held));
+    }
+}
+
+// The boss and its hammers are fought by FightBoss alone; a witch it summoned
+// stands harmless on guard until a slash drops it, so she is left standing.
+bool PlaythroughBot::LeftToTheBossFight(const Game::cBaseEnemy& enemy) const {
+    if (!plan.fights_boss) return false;
+    if (enemy.GetType() == Game::GAME_ENT_TYPES::BOSS_ENEMY || enemy.GetType() == Game::GAME_ENT_TYPES::WEAPON_ENEMY) {
+        return true;
+    }
+    const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(&enemy);
+    return witch != nullptr && witch->guard;
+}
+
 bool PlaythroughBot::IsHoldKind(const Game::cBaseEnemy& enemy) const {
     return plan.hold_kinds.count(enemy.GetType()) != 0;
 }
@@ -361,12 +498,13 @@ bool PlaythroughBot::StillToFight(const Game::cBaseEnemy& enemy) const {
     return !enemy.IsDead() && (!enemy.dying || IsHoldKind(enemy));
 }
 
-const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at) const {
+const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at, bool with_hold_kinds) const {
     const Game::cBaseEnemy* nearest = nullptr;
     float best = tuning.engage_range;
     for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
         const auto* enemy = dynamic_cast<const Game::cBaseEnemy*>(entity);
         if (enemy == nullptr || !StillToFight(*enemy)) continue;
+        if (LeftToTheBossFight(*enemy) || (!with_hold_kinds && IsHoldKind(*enemy))) continue;
         const float distance = FlatDistance(at, enemy->position);
         if (distance <= best) {
             best = distance;

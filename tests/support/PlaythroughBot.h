@@ -44,6 +44,19 @@
 // have crashed. A lone one is not thrown: the kid walks on, and it follows her
 // until another comes near.
 //
+// The boss (the plan's fights_boss): once a live boss is within
+// kBossReach of the kid, she stands where she is, out of its hammers' reach,
+// stepping away only from a bomb come within its blast's reach and back
+// along her path once it is gone,
+// and the fairy strikes as a player does: the head of a hammer lying slammed,
+// in its second after the slam; else a summoned enemy come close; else the
+// boss itself once both hammers have broken; else the nearest summoned enemy.
+// The boss and its hammers are never the nearest enemy of the ordinary fight,
+// nor is a summoned witch while she stands on guard: left alone she never
+// moves, and once open she is held as the plan's hold kinds are, but let go
+// while another summoned enemy comes close; the kid walks round the ones
+// left standing.
+//
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
 // waypoint nearest where she stands again. Unsticking: when the kid, free and
@@ -65,6 +78,7 @@ namespace Game {
 class cKid;
 class cBaseEnemy;
 class cStroke;
+class cBossEnemy;
 }  // namespace Game
 
 namespace TestSupport {
@@ -103,6 +117,8 @@ public:
         std::set<std::int32_t> regrab_kinds;
         // The kinds it kills by throwing one into another of them.
         std::set<std::int32_t> throw_kinds;
+        // The level holds the boss: the kid stops short of it and fights it and its hammers.
+        bool fights_boss = false;
     };
 
     PlaythroughBot() = default;
@@ -156,13 +172,17 @@ private:
     // The stuck rule's clock; true while the bot steps aside.
     bool SteppingAside(const Engine::Vector3& at, float dt);
     void Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, const Game::cBaseEnemy* enemy, float dt);
-    const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at) const;
+    const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at, bool with_hold_kinds = true) const;
+    bool ThreatNear(const Engine::Vector3& at) const;
+    Engine::Vector3 AroundStandingWitches(const Engine::Vector3& at, const Engine::Vector3& way) const;
     bool IsHoldKind(const Game::cBaseEnemy& enemy) const;
     const Game::cBaseEnemy* HeldEnemy() const;
     // Slashes the enemy's guard, then grabs and holds it; the kid stands still.
     void HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
     // One frame of the triangle wave across point, the button held.
     void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt);
+    void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt, float half_width,
+               float period);
     void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
     // The throw, when the plan has one to make: grabs an enemy of the throw
@@ -177,6 +197,18 @@ private:
     void CarryInto(const Game::cStroke& stroke, const Game::cBaseEnemy& target, const Engine::cCameraGfxCmp& camera);
     void GrabWhenOver(const Game::cStroke& stroke, const Game::cBaseEnemy& enemy,
                       const Engine::cCameraGfxCmp& camera, bool may_grab);
+    // The live boss within reach of the kid (dying included: its touch still kills), or null; once
+    // met, within a longer leash.
+    const Game::cBossEnemy* BossInReach(const Engine::Vector3& at);
+    // The kid stands out of the hammers' reach, walks away from a bomb near her and from the boss, or
+    // back along her path to the boss.
+    void KeepFightingDistance(const Game::cKid& kid, const Game::cBossEnemy& boss, const Engine::cCameraGfxCmp& camera,
+                              float dt);
+    // One frame of the boss fight.
+    void FightBoss(const Game::cBossEnemy& boss, const Game::cKid& kid, const Engine::cCameraGfxCmp& camera,
+                   float dt);
+    // The boss, its hammers and the witches it summoned while they stand on guard.
+    bool LeftToTheBossFight(const Game::cBaseEnemy& enemy) const;
     void ResumeAfterDeath(const Engine::Vector3& at);
 
     void HoldKeys(const Keys& wanted);
@@ -211,6 +243,8 @@ private:
     unsigned sweep_frames = 0;
 
     unsigned hold_frames = 0;
+    // The kid has come within reach of the live boss and fights it.
+    bool boss_met = false;
     // Frames the grab button has been down without the fairy holding anything.
     unsigned empty_grab_frames = 0;
 

@@ -54,6 +54,7 @@ const LevelRun kRuns[] = {
     {7, "0.05", 11, 6000, true, false, false},
     {8, "0.05", 11, 6000, false, false, false},
     {9, "0.05", 11, 6000, true, true, false},
+    {10, "0.05", 11, 12000, true, true, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {

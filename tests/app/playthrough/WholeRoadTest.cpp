@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -31,14 +32,17 @@ namespace {
 
 using PlaythroughTests::After;
 
-constexpr unsigned kFrameLimit = 20000;
+constexpr unsigned kFrameLimit = 45000;
 // The levels the road plays before the game runs out of them.
-constexpr int kLevelsPlayed = 6;
+constexpr int kLevelsPlayed = 11;
+// The level selection offers the first ten levels; the last, the boss, is reached only by Next.
+constexpr int kLevelsOffered = 10;
 
 // The rank times of the levels played, in seconds, as the shipped table gives them.
 constexpr float kRankTimes[kLevelsPlayed][4] = {
-    {60, 90, 120, 150}, {55, 80, 110, 150}, {70, 100, 135, 180},
-    {55, 85, 120, 160}, {65, 95, 130, 175}, {100, 140, 180, 230}};
+    {60, 90, 120, 150},  {55, 80, 110, 150},   {70, 100, 135, 180},  {55, 85, 120, 160},
+    {65, 95, 130, 175},  {100, 140, 180, 230}, {60, 90, 125, 170},   {68, 90, 120, 160},
+    {80, 105, 135, 175}, {115, 160, 210, 270}, {235, 300, 370, 460}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {
@@ -70,7 +74,7 @@ std::string CandyLetter(int taken, unsigned total) {
 
 std::vector<bool> Offered(int levels) {
     std::vector<bool> offered(11, false);
-    for (int n = 0; n < levels; ++n) offered[n] = true;
+    for (int n = 0; n < std::min(levels, kLevelsOffered); ++n) offered[n] = true;
     return offered;
 }
 
@@ -154,9 +158,10 @@ void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     const std::string missing = "Level" + std::to_string(kLevelsPlayed) + ".xml; the game ends";
     EXPECT_NE(log.find(missing), std::string::npos) << "the game ends after the last level there is";
 
-    // A new start of the game finds the result and offers level 2.
+    // A new start of the game finds the results and offers every level the selection has.
     ASSERT_EQ(game.Run("--headless --state MainMenu --frames 10"), 0) << game.Read("out.txt");
-    const std::string offered = "Main menu: levels 1 to " + std::to_string(kLevelsPlayed + 1) + " are offered";
+    const std::string offered =
+        "Main menu: levels 1 to " + std::to_string(std::min(kLevelsPlayed + 1, kLevelsOffered)) + " are offered";
     EXPECT_NE(game.Read("Engine.log").find(offered), std::string::npos)
         << game.Read("Engine.log");
 }
