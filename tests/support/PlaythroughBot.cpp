@@ -56,8 +56,9 @@ constexpr float kBossReach = 10.0f;
 // Once met, the boss is fought until it falls while the kid stays this near:
 // stepping back from a bomb does not end the fight.
 constexpr float kBossLeash = 20.0f;
-// A summoned enemy this near the kid is fought before the boss.
-constexpr float kSummonedTooNear = 3.0f;
+// A summoned enemy this near the kid is fought before the boss: a ring of
+// them rises 2.8 units round her, so she meets each a step before it reaches her.
+constexpr float kSummonedTooNear = 4.0f;
 // The boss fight's sweep: narrow and quick, so that the fairy crosses a
 // hammer's head often in its second on the ground and keeps off the summons
 // standing before the boss.
