@@ -218,6 +218,11 @@ void cWindow::ShowSystemCursor(bool on) {
     ApplyCursorVisibility();
 }
 
+void cWindow::SetCaption(const std::string& text) {
+    caption = text;
+    if (handle != nullptr) SDL_SetWindowTitle(handle, caption.c_str());
+}
+
 void cWindow::AddWindowListener(iWindowEventListener* listener) { listeners.Add(listener); }
 
 void cWindow::RemoveWindowListener(iWindowEventListener* listener) { listeners.Remove(listener); }

@@ -92,6 +92,8 @@ public:
     // Recorded at creation and again by the renderer when it reads the display mode.
     void SetDesktopSize(int32_t new_width, int32_t new_height);
 
+    // Replaces the title bar's text (kept as the caption without a window).
+    void SetCaption(const std::string& text);
     const std::string& Caption() const { return caption; }
     int32_t Width() const { return width; }
     int32_t Height() const { return height; }

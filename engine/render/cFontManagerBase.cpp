@@ -1,5 +1,6 @@
 #include "engine/render/cFontManagerBase.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/cLog.h"
@@ -69,10 +70,24 @@ const cFontManagerBase::FontDesc& cFontManagerBase::Font(int32_t index) const {
     return fonts[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+// Far beyond any screen, and exactly representable as a float.
+constexpr float kFarthestPixel = 16777216.0f;
+
+// A coordinate truncated to a whole pixel. A layout may hold any number, even
+// one no integer can hold; it is clamped first (NaN goes to 0), so the
+// conversion stays defined and the text simply lands off screen.
+int32_t ToPixel(float coordinate) {
+    if (!(coordinate == coordinate)) return 0;
+    return static_cast<int32_t>(std::clamp(coordinate, -kFarthestPixel, kFarthestPixel));
+}
+
+}  // namespace
+
 TextRect cFontManagerBase::ToTopLeft(const Vector4& rectangle, int32_t height) {
     const auto h = static_cast<float>(height);
-    return {static_cast<int32_t>(rectangle.x), static_cast<int32_t>(h - rectangle.w), static_cast<int32_t>(rectangle.z),
-            static_cast<int32_t>(h - rectangle.y)};
+    return {ToPixel(rectangle.x), ToPixel(h - rectangle.w), ToPixel(rectangle.z), ToPixel(h - rectangle.y)};
 }
 
 void cFontManagerBase::CreateDefaultFont() { CreateFont(kDefaultFace, true, false); }

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kExtension = ".xml";
+constexpr const char* kDeclinedSuffix = ".declined";
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -86,6 +87,14 @@ bool AutosaveWorthRecovering(const std::string& folder, const std::string& name)
     const auto autosave_time = fs::last_write_time(autosave, error);
     const auto level_time = fs::last_write_time(level, error);
     return error || autosave_time >= level_time;
+}
+
+bool SetAutosaveAside(const std::string& folder, const std::string& name) {
+    const std::string autosave = AutosavePath(folder, name);
+    std::error_code error;
+    if (!fs::is_regular_file(autosave, error)) return false;
+    fs::rename(autosave, autosave + kDeclinedSuffix, error);
+    return !error;
 }
 
 }  // namespace Game

@@ -14,7 +14,10 @@
 //
 // Autosaves are kept apart from the levels, in the folder's "Autosave"
 // subfolder under the level's own name, so that the open list never shows
-// them and the level loader reads one as it reads any level.
+// them and the level loader reads one as it reads any level. An autosave the
+// designer declines to recover is set aside under its name + ".declined"
+// (the one declined before it goes): never offered again, yet not lost to a
+// slip of the key.
 
 #include <optional>
 #include <string>
@@ -42,5 +45,7 @@ std::string AutosavePath(const std::string& folder, const std::string& name);
 // Whether the autosave of the level holds work its level file does not: it
 // exists and differs from the level file, which is missing or not newer.
 bool AutosaveWorthRecovering(const std::string& folder, const std::string& name);
+// Sets the autosave of the named level aside; false, changing nothing, when there is none or it cannot be moved.
+bool SetAutosaveAside(const std::string& folder, const std::string& name);
 
 }  // namespace Game

@@ -252,6 +252,26 @@ sEditorRecord* cEditorLevel::Find(int id) {
 
 const sEditorRecord* cEditorLevel::Find(int id) const { return const_cast<cEditorLevel*>(this)->Find(id); }
 
+bool cEditorLevel::MoveInto(int id, int holder) {
+    const sEditorRecord* moved = Find(id);
+    if (moved == nullptr || id == holder || HolderOf(id) == holder || !cLevelWriter::SpawnerHolds(moved->type)) {
+        return false;
+    }
+    const sEditorRecord* spawner = holder >= 0 ? Find(holder) : nullptr;
+    if (holder >= 0 && (spawner == nullptr || (spawner->type != Types::SPAWN_ENEMY &&
+                                               spawner->type != Types::TIME_SPAWN_ENEMY))) {
+        return false;
+    }
+    sEditorRecord record = *moved;
+    Remove(id);
+    if (holder < 0) {
+        objects.push_back(std::move(record));
+    } else {
+        Find(holder)->held.push_back(std::move(record));
+    }
+    return true;
+}
+
 int cEditorLevel::HolderOf(int id) const {
     const int holder = Holder(objects, id, -1);
     return holder == -2 ? -1 : holder;

@@ -44,6 +44,11 @@ public:
     const sEditorRecord* Find(int id) const;
     // The spawner holding record id; -1 when it stands on its own.
     int HolderOf(int id) const;
+    // Moves record id, keeping its identifier, into the spawner holder, or
+    // onto the level itself for holder -1 (last in either list); false,
+    // changing nothing, when either is missing, holder is no spawner, id
+    // already stands there or is a kind spawners do not hold.
+    bool MoveInto(int id, int holder);
 
     std::vector<sEditorRecord> objects;
     std::vector<cTileLayerCells> tile_layers;

@@ -16,7 +16,9 @@
 #include "engine/render/scene/cModelGfxCmp.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cLevelWriter.h"
+#include "game/editor/EditorIndicators.h"
 #include "game/editor/LevelFiles.h"
+#include "game/entities/WireModels.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/enemies/iLevelSpawner.h"
@@ -53,10 +55,17 @@ cLevelManager::Reach ReachOf(std::int32_t type) {
     return kind != nullptr ? kind->reach : cLevelManager::Reach{true, true, true};
 }
 
-// The distance along ray to where it enters entity's bounds: its model's
-// bounding sphere, or a small box about its position when it shows no model.
-std::optional<float> HitDistance(const Engine::cEntity& entity, const Engine::Ray& ray) {
+// The distance along ray to where it enters entity's bounds: its indicator's
+// box, its model's bounding sphere, or a small box about its position when it
+// shows no model.
+std::optional<float> HitDistance(const Engine::cEntity& entity, const Engine::Ray& ray, const sEditorRecord& record) {
     float distance = 0.0f;
+    if (const std::optional<sIndicatorKind> kind = IndicatorKindOf(record.type)) {
+        if (Engine::RayBoxDistance(IndicatorBox(*kind, record.values.position, record.values.scale), ray, distance)) {
+            return distance;
+        }
+        return std::nullopt;
+    }
     if (const auto* model = dynamic_cast<const Engine::cModelGfxCmp*>(entity.model)) {
         const Engine::Vector4 sphere = model->WorldBoundingSphere();
         if (sphere.w > 0.0f) {
@@ -126,7 +135,7 @@ void cSceneEditor::Commit(const cEditorLevel& before, const std::string& what) {
     unsaved = true;
 }
 
-int cSceneEditor::Place(std::int32_t type, const Engine::Vector3& point) {
+int cSceneEditor::Place(std::int32_t type, const Engine::Vector3& point, const Engine::Vector3& scale) {
     const char* element = cLevelWriter::ElementName(type);
     if (element == nullptr) {
         Engine::LogError("Editor: levels do not store type " + std::to_string(type) + "; nothing placed");
@@ -140,6 +149,7 @@ int cSceneEditor::Place(std::int32_t type, const Engine::Vector3& point) {
     record.type = type;
     record.values.name = element;
     record.values.position = point;
+    record.values.scale = scale;
     if (type == Types::WIN_POINT || type == Types::CAMERA_TRIGGER) {
         // A win point is watched from 5 units above it; a camera trigger's
         // shot starts as the shipped levels frame theirs, to be tuned.
@@ -160,6 +170,37 @@ int cSceneEditor::Place(std::int32_t type, const Engine::Vector3& point) {
     }
     Commit(before, std::string("Place ") + element);
     return id;
+}
+
+int cSceneEditor::PlaceInto(int spawner, std::int32_t type, const Engine::Vector3& point) {
+    const sEditorRecord* holder = level.Find(spawner);
+    const char* element = cLevelWriter::ElementName(type);
+    if (holder == nullptr || !Holds(holder->type) || element == nullptr || !cLevelWriter::SpawnerHolds(type)) {
+        Engine::LogError("Editor: a spawner cannot hold type " + std::to_string(type) + "; nothing placed");
+        return -1;
+    }
+    const std::string what = std::string("Place ") + element + " into " + holder->values.name;
+    sEditorRecord record;
+    record.type = type;
+    record.values.name = element;
+    record.values.position = point;
+    const cEditorLevel before = level;
+    const int id = level.Add(record, spawner);
+    ReleaseEntities();
+    BuildEntities();
+    Commit(before, what);
+    return id;
+}
+
+bool cSceneEditor::ToggleHeld(int id, int spawner) {
+    const cEditorLevel before = level;
+    const bool held = level.HolderOf(id) == spawner;
+    if (!level.MoveInto(id, held ? -1 : spawner)) return false;
+    ReleaseEntities();
+    BuildEntities();
+    const std::string& what = level.Find(id)->values.name;
+    Commit(before, (held ? "Free " : "Link ") + what);
+    return true;
 }
 
 int cSceneEditor::PlaceCatalogued(std::int32_t type, const std::string& catalogue_id, const Engine::Vector3& point) {
@@ -329,8 +370,9 @@ int cSceneEditor::Pick(const Engine::Ray& ray) const {
     int nearest = -1;
     float nearest_distance = std::numeric_limits<float>::max();
     for (const auto& [id, entity] : entities) {
-        if (!Pickable(entity->GetType())) continue;
-        const std::optional<float> distance = HitDistance(*entity, ray);
+        const sEditorRecord* record = level.Find(id);
+        if (record == nullptr || !Pickable(entity->GetType())) continue;
+        const std::optional<float> distance = HitDistance(*entity, ray, *record);
         if (distance && *distance < nearest_distance) {
             nearest_distance = *distance;
             nearest = id;
@@ -342,6 +384,32 @@ int cSceneEditor::Pick(const Engine::Ray& ray) const {
 Engine::cEntity* cSceneEditor::EntityOf(int id) const {
     const auto found = entities.find(id);
     return found != entities.end() ? found->second : nullptr;
+}
+
+Engine::cEntity* cSceneEditor::IndicatorOf(int id) const {
+    const auto found = indicators.find(id);
+    return found != indicators.end() ? found->second : nullptr;
+}
+
+void cSceneEditor::MakeIndicator(const sEditorRecord& record) {
+    const std::optional<sIndicatorKind> kind = IndicatorKindOf(record.type);
+    if (!kind) return;
+    auto* indicator = dynamic_cast<Engine::cEntity*>(cGameFactory::Instance().Create(Types::SAMPLE_ENTITY));
+    if (indicator == nullptr) return;
+    indicator->Init(kind->mesh);
+    const float h = kind->half_share;
+    AttachWireBox(*indicator, kind->mesh, {{-h, -h, -h}, {h, h, h}}, kind->colour);
+    indicators[record.id] = indicator;
+    PlaceIndicator(record);
+}
+
+// The indicator stands as play's box does: at the position, scaled, never turned.
+void cSceneEditor::PlaceIndicator(const sEditorRecord& record) const {
+    Engine::cEntity* indicator = IndicatorOf(record.id);
+    if (indicator == nullptr) return;
+    indicator->scale = record.values.scale;
+    indicator->SetPosition(record.values.position);
+    indicator->RebuildWorld();
 }
 
 void cSceneEditor::EditorUpdate() const {
@@ -408,6 +476,7 @@ void cSceneEditor::MakeEntity(sEditorRecord& record, Engine::cEntity* kid) {
                                          record.values.name));
     if (entity == nullptr) return;
     entities[record.id] = entity;
+    MakeIndicator(record);
     auto* spawner = dynamic_cast<iLevelSpawner*>(entity);
     for (sEditorRecord& held : record.held) {
         MakeEntity(held, kid);
@@ -427,6 +496,7 @@ void cSceneEditor::PlaceEntity(const sEditorRecord& record) const {
     }
     entity->RebuildWorld();
     if (auto* prop = dynamic_cast<cDecoration*>(entity)) prop->Place();
+    PlaceIndicator(record);
 }
 
 void cSceneEditor::DropEntity(int id) {
@@ -435,6 +505,11 @@ void cSceneEditor::DropEntity(int id) {
     Engine::iBaseEntity* entity = found->second;
     entities.erase(found);
     cGameFactory::Instance().Destroy(&entity);
+    const auto indicator = indicators.find(id);
+    if (indicator == indicators.end()) return;
+    Engine::iBaseEntity* mark = indicator->second;
+    indicators.erase(indicator);
+    cGameFactory::Instance().Destroy(&mark);
 }
 
 void cSceneEditor::ReleaseEntities() {
@@ -457,6 +532,7 @@ void cSceneEditor::ReleaseTiles() {
 
 void cSceneEditor::ForgetEntities() {
     entities.clear();
+    indicators.clear();
     waypoint_marks.clear();
     tile_entities.clear();
 }

@@ -13,7 +13,9 @@
 // its entities again.
 //
 // Entities come through the level loader's own creation, so each kind gets
-// the same set-up as in play; the kid's way points show as marks. A kind whose class the game does not hold yet
+// the same set-up as in play; the kid's way points show as marks, and the
+// kinds play does not show (triggers, fences, spawners) an indicator box,
+// which is also what the mouse ray picks them by. A kind whose class the game does not hold yet
 // is kept in the level and saved by name, with one log line per kind and no
 // entity. Elements kept whole have no entity either.
 //
@@ -64,8 +66,15 @@ public:
     bool Autosave() const;
 
     // ---- Edits (each one undoable step) ----
-    // Places an object of type at point with scale 1; its identifier, or -1 for a type levels do not store.
-    int Place(std::int32_t type, const Engine::Vector3& point);
+    // Places an object of type at point with scale (1 unless given); its
+    // identifier, or -1 for a type levels do not store.
+    int Place(std::int32_t type, const Engine::Vector3& point, const Engine::Vector3& scale = {1.0f, 1.0f, 1.0f});
+    // Places an object of type at point into the spawner, which releases it
+    // when the kid comes; -1 when there is no such spawner or it holds no such kind.
+    int PlaceInto(int spawner, std::int32_t type, const Engine::Vector3& point);
+    // Puts the object into the spawner, or back onto the level when that
+    // spawner holds it already, as one step; false when it cannot be held there.
+    bool ToggleHeld(int id, int spawner);
     // Places a decoration or billboard of the catalogue entry at point.
     int PlaceCatalogued(std::int32_t type, const std::string& catalogue_id, const Engine::Vector3& point);
     // Adds a point to the kid's path; false when the level has no kid.
@@ -93,6 +102,8 @@ public:
     // The nearest object whose entity the ray meets; -1 when none.
     int Pick(const Engine::Ray& ray) const;
     Engine::cEntity* EntityOf(int id) const;
+    // The indicator standing on the object (EditorIndicators); null for a kind that shows itself.
+    Engine::cEntity* IndicatorOf(int id) const;
     // The marks of the kid's path (cWayPoint), one per way point in order.
     const std::vector<Engine::cEntity*>& WaypointMarks() const { return waypoint_marks; }
     const sEditorRecord* Record(int id) const { return level.Find(id); }
@@ -115,6 +126,8 @@ private:
     void Commit(const cEditorLevel& before, const std::string& what);
     void MakeEntity(sEditorRecord& record, Engine::cEntity* kid);
     void DropEntity(int id);
+    void MakeIndicator(const sEditorRecord& record);
+    void PlaceIndicator(const sEditorRecord& record) const;
     void BuildTiles();
     void MarkWaypoints(const sEditorRecord& kid);
     void ReleaseTiles();
@@ -127,6 +140,7 @@ private:
     cEditorLevel level;
     cEditorHistory history;
     std::map<int, Engine::cEntity*> entities;
+    std::map<int, Engine::cEntity*> indicators;
     std::vector<Engine::cEntity*> tile_entities;
     std::vector<Engine::cEntity*> waypoint_marks;
     std::optional<cEditorLevel> drag_start;

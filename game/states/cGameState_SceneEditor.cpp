@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 
 #include "app/cGameStateManager.h"
 #include "engine/core/cLog.h"
@@ -17,14 +16,18 @@
 #include "engine/platform/VirtualKeys.h"
 #include "engine/platform/cKeyboardState.h"
 #include "engine/platform/cMouseState.h"
+#include "engine/platform/cWindow.h"
 #include "engine/render/scene/SceneRendererAccess.h"
 #include "engine/render/scene/cLightManager.h"
 #include "engine/render/scene/cSceneRenderer.h"
+#include "engine/resource/cMaterialManager.h"
+#include "engine/resource/cResourceSystem.h"
 #include "engine/ui/cDebugConsole.h"
 #include "engine/ui/cGUIManager.h"
 #include "engine/ui/cUIDebugPanel.h"
 #include "engine/ui/cUIEditableTextbox.h"
 #include "game/data/PlayTestEvents.h"
+#include "game/data/cEnemyStatsTable.h"
 #include "game/data/cLevelManager.h"
 #include "game/data/cModelCatalogue.h"
 #include "game/editor/HarvestedEvents.h"
@@ -33,6 +36,7 @@
 #include "game/entities/WireModels.h"
 #include "game/entities/cGameFactory.h"
 #include "game/entities/cameras/cDevCamera.h"
+#include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/effects/cEmitterPTPlayer.h"
 #include "game/states/StillScene.h"
 #include "game/states/cPlayHUD.h"
@@ -59,6 +63,16 @@ constexpr float kTopPanelShare = 0.08f;
 constexpr const char* kHandleMeshes[] = {"XAxisRedSphere", "YAxisGreenSphere", "ZAxisBlueSphere"};
 constexpr Engine::ColorRGBA kHandleColours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
 constexpr eAxis kAxes[] = {eAxis::X, eAxis::Y, eAxis::Z};
+// The lit materials whose shaders F1 switches.
+constexpr const char* kShadedMaterials[] = {"StandardMat", "ShadowMat"};
+constexpr float kSnapMarkerRadius = 0.35f;
+constexpr Engine::ColorRGBA kSnapMarkerColour{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::ColorRGBA kTileCursorColour{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::ColorRGBA kDragBoxColour{0.0f, 1.0f, 1.0f, 1.0f};
+// The drag box's height: a flat box would not show from above at a slant.
+constexpr float kDragBoxHeight = 1.0f;
+// Fences and camera triggers stand this tall when pulled out with the drag box.
+constexpr float kAreaHeight = 2.0f;
 
 bool Held(int key) { return cKeyboardState::Instance().IsDown(key); }
 bool Pressed(int key) { return cKeyboardState::Instance().WasPressed(key); }
@@ -91,6 +105,14 @@ std::vector<std::string> PaletteLabels() {
     return labels;
 }
 
+// The names of a catalogue's entries, in its (name) order.
+template <typename Entries>
+std::vector<std::string> EntryNames(const Entries& entries) {
+    std::vector<std::string> names;
+    for (const auto& entry : entries) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace
 
 cGameState_SceneEditor::sEditorView cGameState_SceneEditor::last_view;
@@ -104,15 +126,24 @@ std::string cGameState_SceneEditor::LevelToOpen() {
 // ---- Enter and exit ------------------------------------------------------------------
 
 void cGameState_SceneEditor::Enter() {
+    SetShaders(true);
+    GUI().HideCursor();
+    Engine::cWindow::Instance().ShowSystemCursor(true);
+    window_caption = Engine::cWindow::Instance().Caption();
     Engine::cParticleManager::Instance().Clear();
     Engine::cParticleManager::Instance().Start();
     kid_cloud = enemy_cloud = 0;
     if (!GUI().LoadLayout(kLayout)) Engine::LogError("Editor: without EditorGUI.xml the editor has no buttons");
     InstallButtons();
     palette = cPaletteList(PaletteLabels());
+    decorations = cPaletteList(EntryNames(cModelCatalogue::Instance().Decorations()));
+    billboards = cPaletteList(EntryNames(cModelCatalogue::Instance().Billboards()));
     CreateCamera();
     CreateHandles();
+    CreateGroundMarks();
     Engine::cLightManager::Instance().SetAmbient(kEditingAmbient);
+    // The enemies' set-up reads their tuning, which no play state may have loaded before the editor.
+    cEnemyStatsTable::Instance().Load(cEnemyStatsTable::kDirectory, cEnemyStatsTable::kFileName);
     editor.SetFolder(kLevelFolder);
     OpenLevel(LevelToOpen());
     cLevelManager& levels = cLevelManager::Instance();
@@ -126,7 +157,7 @@ void cGameState_SceneEditor::Enter() {
     panel = console.OpenPanel({0.93f, 0.92f}, kWatchPanel, "no entity selected", &panel);
     if (panel != nullptr) {
         const char* labels[] = {"posX", "posY", "posZ"};
-        for (int row = 0; row < 3; ++row) panel->AddEditableWatch(&panel_values[row], labels[row]);
+        for (std::size_t row = 0; row < kPanelRows; ++row) panel->AddEditableWatch(&panel_values[row], labels[row]);
     }
     SetMode(back_from_test ? last_view.mode : kNone);
     if (back_from_test && camera != nullptr) {
@@ -152,6 +183,10 @@ void cGameState_SceneEditor::InstallButtons() {
     GUI().SetButtonCallback("MiddlePanel_button_2", [this](Engine::cUIInteractiveElement*) { save_asked = true; });
     GUI().SetButtonCallback("MiddlePanel_button_3", [this](Engine::cUIInteractiveElement*) { open_asked = true; });
     GUI().SetButtonCallback("MiddlePanel_button_4", [this](Engine::cUIInteractiveElement*) { ShowOpenList(); });
+    GUI().SetButtonCallback("RecoverPanel_button_yes",
+                            [this](Engine::cUIInteractiveElement*) { recover_answer = eAnswer::Yes; });
+    GUI().SetButtonCallback("RecoverPanel_button_no",
+                            [this](Engine::cUIInteractiveElement*) { recover_answer = eAnswer::No; });
 }
 
 void cGameState_SceneEditor::CreateCamera() {
@@ -165,6 +200,12 @@ void cGameState_SceneEditor::CreateCamera() {
     camera->SetTarget(kStartTarget);
     camera->far = kFarPlane;
     LookThrough(*camera);
+    viewing_shot = false;
+    shot_camera = cGameFactory::Instance().CreateTyped<cGameCamera>(GAME_ENT_TYPES::GAME_CAMERA);
+    if (shot_camera != nullptr) {
+        shot_camera->Setup();
+        shot_camera->far = kFarPlane;
+    }
 }
 
 void cGameState_SceneEditor::CreateHandles() {
@@ -179,13 +220,34 @@ void cGameState_SceneEditor::CreateHandles() {
     }
 }
 
+void cGameState_SceneEditor::CreateGroundMarks() {
+    auto make = [](const char* name) {
+        auto* mark = dynamic_cast<Engine::cEntity*>(cGameFactory::Instance().Create(GAME_ENT_TYPES::SAMPLE_ENTITY));
+        if (mark != nullptr) mark->Init(name);
+        return mark;
+    };
+    snap_marker = make("EditorSnapMarker");
+    if (snap_marker != nullptr) {
+        AttachWireSphere(*snap_marker, "EditorSnapMarker", kSnapMarkerRadius, kSnapMarkerColour);
+        snap_marker->SetActive(false);
+    }
+    drag_box = make("EditorDragBox");
+    if (drag_box != nullptr) {
+        AttachWireBox(*drag_box, "EditorDragBox", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, kDragBoxColour);
+        drag_box->SetActive(false);
+    }
+    tile_cursor = make("EditorTileCursor");
+    if (tile_cursor != nullptr) {
+        AttachWireBox(*tile_cursor, "EditorTileCursor", {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}}, kTileCursorColour);
+        tile_cursor->SetActive(false);
+    }
+    dragging = false;
+}
+
 void cGameState_SceneEditor::OpenLevel(const std::string& name) {
     Select(-1);
-    if (AutosaveWorthRecovering(kLevelFolder, name)) {
-        editor.Recover(name);
-    } else {
-        editor.Open(name);
-    }
+    editor.Open(name);
+    ShowRecoverPrompt(AutosaveWorthRecovering(kLevelFolder, name));
     cLevelManager& levels = cLevelManager::Instance();
     levels.editor_name = editor.Name();
     PlayTestEvents().SetLevel(static_cast<std::uint8_t>(levels.current_number));
@@ -195,11 +257,18 @@ void cGameState_SceneEditor::OpenLevel(const std::string& name) {
 }
 
 void cGameState_SceneEditor::Exit() {
+    SetShaders(true);
+    Engine::cWindow::Instance().ShowSystemCursor(false);
+    GUI().ShowCursor();
+    Engine::cWindow::Instance().SetCaption(window_caption);
     editor.ReleaseEntities();
     Engine::cParticleManager::Instance().Clear();
     cGameFactory::Instance().ReleaseAll();
     camera = nullptr;
+    shot_camera = nullptr;
+    viewing_shot = false;
     for (Engine::cEntity*& handle : handles) handle = nullptr;
+    snap_marker = drag_box = tile_cursor = nullptr;
     Engine::cPhysicsWorld::Instance().ClearObjects();
     Engine::cCollisionManager::Instance().Clear();
     if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->SetCamera(nullptr);
@@ -213,16 +282,11 @@ void cGameState_SceneEditor::Exit() {
 void cGameState_SceneEditor::Update(float dt) {
     Engine::cSceneManager::Instance().Flush();
     editor.EditorUpdate();
-    if (pending_mode >= 0) {
-        SetMode(pending_mode);
-        pending_mode = -1;
+    if (recover_shown) {
+        AnswerRecovery();
+    } else {
+        EditingInput(dt);
     }
-    Keys();
-    if (mode == kDeaths) DeathClouds();
-    if (list_shown) OpenListKeys();
-    Wheel();
-    Mouse(dt);
-    CommitPanel();
     if (camera != nullptr) camera->Update(dt);
     cGameFactory::Instance().FlushDeletions();
     if (Engine::cSceneRenderer* scene = Engine::GetSceneRenderer()) scene->UpdateAnimations(dt);
@@ -239,12 +303,59 @@ void cGameState_SceneEditor::Update(float dt) {
     ShowStatus();
 }
 
+void cGameState_SceneEditor::EditingInput(float dt) {
+    if (pending_mode >= 0) {
+        SetMode(pending_mode);
+        pending_mode = -1;
+    }
+    Keys();
+    if (mode == kDeaths) DeathClouds();
+    if (list_shown) OpenListKeys();
+    Wheel();
+    ShowSnapMarker();
+    ShowTileCursor();
+    Mouse(dt);
+    CommitPanel();
+}
+
+void cGameState_SceneEditor::ShowRecoverPrompt(bool shown) {
+    recover_shown = shown;
+    recover_answer = eAnswer::None;
+    for (const char* name : {"RecoverPanel", "RecoverText", "RecoverPanel_button_yes", "RecoverPanel_button_no"}) {
+        Show(name, shown);
+    }
+    if (shown) {
+        cPlayHUD::SetText(GUI().FindElement("RecoverText"),
+                          "The autosave of " + editor.Name() + " holds newer work than its saved file.\nRecover it?");
+    }
+}
+
+// Only the prompt's answer counts while it is shown: the clicks and keys meant
+// for it must not place, select or leave.
+void cGameState_SceneEditor::AnswerRecovery() {
+    if (Pressed(Engine::kVK_Y) || Pressed(Engine::kVK_RETURN)) recover_answer = eAnswer::Yes;
+    if (Pressed(Engine::kVK_N) || Pressed(Engine::kVK_ESCAPE)) recover_answer = eAnswer::No;
+    pending_mode = -1;
+    play_test = save_asked = open_asked = false;
+    if (recover_answer == eAnswer::None) return;
+    const std::string name = editor.Name();
+    if (recover_answer == eAnswer::Yes) {
+        if (!editor.Recover(name)) {
+            Engine::LogError("Editor: the autosave of " + name + " could not be read; the saved level stays");
+            editor.Open(name);
+        }
+    } else if (SetAutosaveAside(kLevelFolder, name)) {
+        Engine::LogEngine("Editor: the autosave of " + name + " was set aside; the saved level stays");
+    }
+    ShowRecoverPrompt(false);
+}
+
 void cGameState_SceneEditor::SetMode(std::int32_t new_mode) {
     mode = new_mode;
     Show("ToggleDataPanel", mode == kDeaths);
     Show("ToggleDataText", mode == kDeaths);
-    Show("PaletteBack", mode == kPalette);
-    Show("PaletteLabel", mode == kPalette);
+    Show("PaletteBack", WheelList() != nullptr);
+    Show("PaletteLabel", WheelList() != nullptr);
     if (mode == kFiles) {
         ShowFilesPanel(true);
         if (auto* box = dynamic_cast<Engine::cUIEditableTextbox*>(GUI().FindElement("MiddlePanel_editabletextbox_1"))) {
@@ -265,6 +376,23 @@ void cGameState_SceneEditor::SetMode(std::int32_t new_mode) {
     }
     if (mode == kNone) Show("HighLight", false);
     BindPanel();
+    ShowView();
+}
+
+// The selection's shot in the values mode, for the kinds that have one; the free camera otherwise.
+void cGameState_SceneEditor::ShowView() {
+    const sEditorRecord* record = editor.Record(selected);
+    const bool shot = mode == kValues && record != nullptr && shot_camera != nullptr &&
+                      (record->type == Types::WIN_POINT || record->type == Types::CAMERA_TRIGGER) &&
+                      record->values.cinematic.has_value();
+    if (shot) {
+        shot_camera->ShowShot(*record->values.cinematic);
+        LookThrough(*shot_camera);
+    } else if (viewing_shot && camera != nullptr) {
+        LookThrough(*camera);
+    }
+    viewing_shot = shot;
+    Show("TriggerText", shot);
 }
 
 void cGameState_SceneEditor::ShowFilesPanel(bool shown) {
@@ -323,6 +451,8 @@ void cGameState_SceneEditor::OpenListKeys() {
 
 void cGameState_SceneEditor::Keys() {
     const bool ctrl = Held(Engine::kVK_CONTROL);
+    // Ctrl + F1 is the developer switch to play.
+    if (!ctrl && Pressed(Engine::kVK_F1)) SetShaders(!shaders_on);
     if (ctrl && Pressed(Engine::kVK_Z)) {
         const bool done = Held(Engine::kVK_SHIFT) ? editor.Redo() : editor.Undo();
         if (done) Select(editor.Record(selected) != nullptr ? selected : -1);
@@ -335,10 +465,8 @@ void cGameState_SceneEditor::Keys() {
         list_shown = false;
         ShowListLines();
     } else if (Pressed(Engine::kVK_ESCAPE)) {
-        if (camera != nullptr) LookThrough(*camera);
         SetMode(kNone);
         ShowFilesPanel(false);
-        Show("TriggerText", false);
     }
     if (Pressed(Engine::kVK_DELETE) && selected >= 0) {
         const int doomed = selected;
@@ -357,7 +485,7 @@ void cGameState_SceneEditor::Wheel() {
     const cMouseState& mouse = cMouseState::Instance();
     if (Held(Engine::kVK_MENU)) return;
     const int steps = (mouse.WheelUp() ? 1 : 0) - (mouse.WheelDown() ? 1 : 0);
-    if (mode == kPalette) palette.Step(steps);
+    if (cPaletteList* list = WheelList()) list->Step(steps);
     // Tile kinds are the digits 1 to 9 a layer can hold.
     if (mode == kTiles) tile_kind = (tile_kind - 1 + steps + kTileKinds) % kTileKinds + 1;
 }
@@ -375,7 +503,21 @@ bool cGameState_SceneEditor::OverGUI() const {
     const float height = static_cast<float>(viewport.bottom - viewport.top);
     const float x = static_cast<float>(cMouseState::Instance().X() - viewport.left);
     const float y = static_cast<float>(cMouseState::Instance().Y() - viewport.top);
-    return x < width * kLeftPanelShare || y < height * kTopPanelShare || mode == kFiles;
+    return x < width * kLeftPanelShare || y < height * kTopPanelShare || mode == kFiles || OverWatchPanel();
+}
+
+// A click into the property panel's rows is for the panel, not a pick in the scene behind it.
+bool cGameState_SceneEditor::OverWatchPanel() const {
+    if (panel == nullptr) return false;
+    if (panel->Hovered()) return true;
+    const Engine::ScreenRect& viewport = GUI().Viewport();
+    const Engine::UIVector2 at{static_cast<float>(cMouseState::Instance().X() - viewport.left),
+                               static_cast<float>(viewport.bottom - cMouseState::Instance().Y())};
+    for (std::size_t row = 0; row < kPanelRows; ++row) {
+        const Engine::cUIEditableTextbox* box = panel->EditableBox(row);
+        if (box != nullptr && box->Hit(at)) return true;
+    }
+    return false;
 }
 
 void cGameState_SceneEditor::Mouse(float dt) {
@@ -389,7 +531,7 @@ void cGameState_SceneEditor::Mouse(float dt) {
         }
         return;
     }
-    if (OverGUI()) return;
+    if ((OverGUI() && !dragging) || viewing_shot) return;
     const Engine::Ray ray = MouseRay();
     const bool selecting = mode == kMove || mode == kScale || mode == kRotate || mode == kValues || mode == kSelect;
     if (selecting && mouse.WasButtonPressed(0)) {
@@ -402,14 +544,73 @@ void cGameState_SceneEditor::Mouse(float dt) {
                 return;
             }
         }
-        Select(editor.Pick(ray));
+        const int picked = editor.Pick(ray);
+        // Shift + click with a spawner selected puts what is clicked into it, or frees it again.
+        if (Held(Engine::kVK_SHIFT) && SpawnerSelected() && picked >= 0 && picked != selected) {
+            editor.ToggleHeld(picked, selected);
+            PlaceHandles();
+            return;
+        }
+        Select(picked);
         return;
     }
-    float distance = 0.0f;
-    if (selecting || !Engine::RayPlaneDistance({0.0f, 1.0f, 0.0f, -kGroundHeight}, ray, distance)) return;
-    const Engine::Vector3 ground = ray.origin + ray.direction * distance;
-    if (mouse.WasButtonReleased(0)) Click(ground);
+    const std::optional<Engine::Vector3> ground = GroundUnderMouse();
+    if (selecting || !ground) return;
+    PlaceOnGround(Held(Engine::kVK_CONTROL) ? SnappedToEvenGrid(*ground) : *ground);
+}
+
+// The left button places on release: at the point, or with Space held at the
+// press, in the box pulled out from there.
+void cGameState_SceneEditor::PlaceOnGround(const Engine::Vector3& ground) {
+    const cMouseState& mouse = cMouseState::Instance();
+    if (mouse.WasButtonPressed(0) && Held(Engine::kVK_SPACE)) {
+        box_start = ground;
+        dragging = true;
+    }
+    const sGroundBox box = dragging ? SpanBetween(box_start, ground) : SpanBetween(ground, ground);
+    if (dragging) ShowDragBox(box);
+    if (mouse.WasButtonReleased(0)) {
+        dragging = false;
+        if (drag_box != nullptr) drag_box->SetActive(false);
+        Click(box);
+    }
     if (mode == kTiles && mouse.WasButtonReleased(1)) PaintTile(ground, 0);
+}
+
+std::optional<Engine::Vector3> cGameState_SceneEditor::GroundUnderMouse() const {
+    const Engine::Ray ray = MouseRay();
+    float distance = 0.0f;
+    if (!Engine::RayPlaneDistance({0.0f, 1.0f, 0.0f, -kGroundHeight}, ray, distance)) return std::nullopt;
+    return ray.origin + ray.direction * distance;
+}
+
+// While Ctrl is held the marker stands where a click would place.
+void cGameState_SceneEditor::ShowSnapMarker() {
+    if (snap_marker == nullptr) return;
+    const std::optional<Engine::Vector3> ground = Held(Engine::kVK_CONTROL) ? GroundUnderMouse() : std::nullopt;
+    snap_marker->SetActive(ground.has_value());
+    if (ground) snap_marker->SetPosition(SnappedToEvenGrid(*ground));
+}
+
+// In tile painting the cursor stands on the cell a click paints, one tile in size.
+void cGameState_SceneEditor::ShowTileCursor() {
+    if (tile_cursor == nullptr) return;
+    const float size = static_cast<float>(cModelCatalogue::Instance().TileSize());
+    const std::optional<Engine::Vector3> ground =
+        mode == kTiles && size > 0.0f ? GroundUnderMouse() : std::optional<Engine::Vector3>();
+    tile_cursor->SetActive(ground.has_value());
+    if (!ground) return;
+    tile_cursor->scale = {size, size, size};
+    tile_cursor->SetPosition(TileCursorAt(*ground, tile_height, size));
+    tile_cursor->RebuildWorld();
+}
+
+void cGameState_SceneEditor::ShowDragBox(const sGroundBox& box) {
+    if (drag_box == nullptr) return;
+    drag_box->SetActive(true);
+    drag_box->scale = {box.half.x * 2.0f, kDragBoxHeight, box.half.z * 2.0f};
+    drag_box->SetPosition(box.centre);
+    drag_box->RebuildWorld();
 }
 
 // A tile of the present kind at the present height, or none for value 0.
@@ -418,24 +619,47 @@ void cGameState_SceneEditor::PaintTile(const Engine::Vector3& ground, std::uint8
     editor.PaintTile(ground, static_cast<float>(tile_height) * size - size / 2.0f, value, size);
 }
 
-void cGameState_SceneEditor::Click(const Engine::Vector3& ground) {
+// What the mode places at the box's centre; a fence spans the box (its scale
+// is its size) and so does a camera trigger (its scale is its half size).
+void cGameState_SceneEditor::Click(const sGroundBox& box) {
+    const Engine::Vector3& ground = box.centre;
+    const bool area = CoversArea(box);
     switch (mode) {
         case kPalette:
-            if (const std::optional<sPaletteKind> kind = PaletteKind(palette.Index())) editor.Place(kind->type, ground);
+            if (const std::optional<sPaletteKind> kind = PaletteKind(palette.Index())) {
+                if (Held(Engine::kVK_SHIFT) && SpawnerSelected()) {
+                    editor.PlaceInto(selected, kind->type, ground);
+                } else {
+                    editor.Place(kind->type, ground);
+                }
+            }
             break;
         case kWaypoint: editor.AddWaypoint(ground); break;
         case kTiles: PaintTile(ground, static_cast<std::uint8_t>(tile_kind)); break;
-        case kFence: editor.Place(Types::FENCE, ground); break;
-        case kCameraTrigger: editor.Place(Types::CAMERA_TRIGGER, ground); break;
+        case kFence:
+            if (area) {
+                editor.Place(Types::FENCE, ground, {box.half.x * 2.0f, kAreaHeight, box.half.z * 2.0f});
+            } else {
+                editor.Place(Types::FENCE, ground);
+            }
+            break;
+        case kCameraTrigger:
+            if (area) {
+                editor.Place(Types::CAMERA_TRIGGER, ground, {box.half.x, kAreaHeight, box.half.z});
+            } else {
+                editor.Place(Types::CAMERA_TRIGGER, ground);
+            }
+            break;
         case kDecoration:
         case kBillboard: {
+            const cPaletteList& list = mode == kDecoration ? decorations : billboards;
             const std::int32_t type = mode == kDecoration ? Types::DECORATION : Types::BILLBOARD_OBJ;
-            // The entries the level already uses, the wheel's list for these modes.
-            std::set<std::string> used;
-            for (const sEditorRecord& record : editor.Level().objects) {
-                if (record.type == type) used.insert(record.values.catalogue_id);
+            if (list.Empty()) {
+                Engine::LogError(std::string("Editor: the catalogue lists no ") +
+                                 (mode == kDecoration ? "decorations" : "billboards") + " to place");
+                break;
             }
-            if (!used.empty()) editor.PlaceCatalogued(type, *used.begin(), ground);
+            editor.PlaceCatalogued(type, list.Current(), ground);
             break;
         }
         default: break;
@@ -446,6 +670,12 @@ void cGameState_SceneEditor::Select(int id) {
     selected = editor.Record(id) != nullptr ? id : -1;
     PlaceHandles();
     BindPanel();
+    ShowView();
+}
+
+bool cGameState_SceneEditor::SpawnerSelected() const {
+    const sEditorRecord* record = editor.Record(selected);
+    return record != nullptr && (record->type == Types::SPAWN_ENEMY || record->type == Types::TIME_SPAWN_ENEMY);
 }
 
 void cGameState_SceneEditor::PlaceHandles() {
@@ -476,6 +706,16 @@ void cGameState_SceneEditor::DragHandle(float dt) {
     BindPanel();
 }
 
+namespace {
+
+// The way point the kid stands on, counted from 1; 0 when she stands on none.
+std::int32_t StartWaypointOf(const LevelObjectValues& kid) {
+    const auto at = std::find(kid.waypoints.begin(), kid.waypoints.end(), kid.position);
+    return at == kid.waypoints.end() ? 0 : static_cast<std::int32_t>(at - kid.waypoints.begin()) + 1;
+}
+
+}  // namespace
+
 // The rows of the property panel by mode: the position (move and select),
 // the scale (scale), or the selection's own values (values mode: a time
 // spawner's interval and waves, a weather trigger's intensity).
@@ -484,6 +724,7 @@ cGameState_SceneEditor::ePanelRows cGameState_SceneEditor::PanelRows() const {
     if (mode == kScale) return ePanelRows::Scale;
     if (mode != kValues || record == nullptr) return ePanelRows::Position;
     if (record->type == Types::TIME_SPAWN_ENEMY) return ePanelRows::Waves;
+    if (record->type == Types::KID) return ePanelRows::StartWaypoint;
     if (record->type == Types::FOG_TRIGGER_ON || record->type == Types::RAIN_TRIGGER_ON) return ePanelRows::Intensity;
     return ePanelRows::Position;
 }
@@ -516,6 +757,11 @@ void cGameState_SceneEditor::BindPanel() {
                 panel->SetEditableWatch(2, "-", &panel_values[1]);
                 panel->SetEditableWatch(3, "-", &panel_values[2]);
                 break;
+            case ePanelRows::StartWaypoint:
+                panel->SetEditableWatch(1, "start_from_wp", &panel_count);
+                panel->SetEditableWatch(2, "-", &panel_values[1]);
+                panel->SetEditableWatch(3, "-", &panel_values[2]);
+                break;
         }
     }
     if (record == nullptr) return;
@@ -526,7 +772,8 @@ void cGameState_SceneEditor::BindPanel() {
     panel_values[2] = v.z;
     if (rows == ePanelRows::Waves) panel_values[0] = values.time_interval;
     if (rows == ePanelRows::Intensity) panel_values[0] = values.intensity;
-    panel_count = static_cast<std::int32_t>(values.no_of_waves);
+    panel_count = rows == ePanelRows::StartWaypoint ? StartWaypointOf(values)
+                                                    : static_cast<std::int32_t>(values.no_of_waves);
     std::copy(std::begin(panel_values), std::end(panel_values), std::begin(shown_values));
     shown_count = panel_count;
 }
@@ -555,6 +802,15 @@ void cGameState_SceneEditor::CommitPanel() {
         case ePanelRows::Intensity:
             values.intensity = panel_values[0];
             what = "Intensity of ";
+            break;
+        case ePanelRows::StartWaypoint:
+            if (panel_count < 1 || panel_count > static_cast<std::int32_t>(values.waypoints.size())) {
+                Engine::LogError("Editor: the kid has no way point " + std::to_string(panel_count) + " to start from");
+                BindPanel();
+                return;
+            }
+            values.position = values.waypoints[static_cast<std::size_t>(panel_count - 1)];
+            what = "Start of ";
             break;
     }
     editor.Change(selected, values, what + values.name);
@@ -635,14 +891,35 @@ void cGameState_SceneEditor::PlayTest() {
     Engine::LogEngine("Editor: play-testing " + editor.Name());
 }
 
+// The list the wheel walks and the label shows in the present mode; null in the others.
+cPaletteList* cGameState_SceneEditor::WheelList() {
+    switch (mode) {
+        case kPalette: return &palette;
+        case kDecoration: return &decorations;
+        case kBillboard: return &billboards;
+        default: return nullptr;
+    }
+}
+
+void cGameState_SceneEditor::SetShaders(bool on) {
+    shaders_on = on;
+    Engine::cMaterialManager* materials = Engine::cResourceSystem::Instance().MaterialManager();
+    if (materials == nullptr) return;
+    for (const char* name : kShadedMaterials) {
+        if (Engine::cMaterial* material = materials->Find(name)) material->SetUseShader(on);
+    }
+}
+
 void cGameState_SceneEditor::ShowStatus() {
+    const std::string caption = window_caption + " - " + editor.Title();
+    if (Engine::cWindow::Instance().Caption() != caption) Engine::cWindow::Instance().SetCaption(caption);
     std::string status = editor.Title();
     if (mode == kTiles) {
         status += "  tile " + std::to_string(tile_kind) + " at " + std::to_string(tile_height);
     }
-    if (mode == kPalette) {
+    if (const cPaletteList* list = WheelList()) {
         std::string lines;
-        for (const std::string& label : palette.Window()) lines += label + "\n";
+        for (const std::string& label : list->Window()) lines += label + "\n";
         cPlayHUD::SetText(GUI().FindElement("PaletteLabel"), lines);
     }
     cPlayHUD::SetText(GUI().FindElement("StatusLine"), status);

@@ -94,6 +94,11 @@ void cGameCamera::StartShot(const CinematicTarget& shot) {
     has_shot = true;
 }
 
+void cGameCamera::ShowShot(const CinematicTarget& shot) {
+    StartShot(shot);
+    ShotPose();
+}
+
 void cGameCamera::Update(float dt) {
     if (follow != nullptr && machine) machine->Update(dt);
 }

@@ -50,6 +50,9 @@ public:
     // Plays shot: its angles, distance and target, a hold of three seconds
     // and its blend time; the blend restarts from 0.
     void StartShot(const CinematicTarget& shot) override;
+    // Takes the shot's pose at once and keeps it (no machine, no blend, no
+    // hold): the scene editor's view through a win point's or camera trigger's shot.
+    void ShowShot(const CinematicTarget& shot);
     // One step of the machine, while follow is set.
     void Update(float dt) override;
     // Drops the machine, tears the camera down and forgets the followed pointer.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>  // NAN
+
 #include "engine/render/cNullFontManager.h"
 #include "engine/render/eTextFormat.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -37,6 +39,14 @@ TEST_F(FontManagerTest, RectanglesTurnToATopLeftOriginWithTheWindowHeight) {
     EXPECT_EQ(draw.rect.bottom, 459) << "480 - 20.7 truncated";
     EXPECT_EQ(draw.format, TF_Center | TF_VCenter);
     EXPECT_EQ(draw.colour, 0xFFFF0080u) << "text colours pack as clear colours do";
+}
+
+TEST_F(FontManagerTest, ARectangleBeyondAnyIntegerIsClampedFarOffScreen) {
+    const TextRect rect = cFontManagerBase::ToTopLeft(Vector4(-1e30f, 1e30f, 6.4e32f, NAN), 480);
+    EXPECT_EQ(rect.left, -16777216);
+    EXPECT_EQ(rect.top, 0) << "a NaN edge goes to 0";
+    EXPECT_EQ(rect.right, 16777216);
+    EXPECT_EQ(rect.bottom, -16777216);
 }
 
 TEST_F(FontManagerTest, TextAtAPointIsDrawnUnclipped) {

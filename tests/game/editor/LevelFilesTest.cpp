@@ -77,5 +77,17 @@ TEST(LevelFilesTest, AnAutosaveIsWorthRecoveringOnlyWhenItHoldsWorkTheLevelFileD
     EXPECT_FALSE(AutosaveWorthRecovering(folder, "Mine")) << "saved since";
 }
 
+TEST(LevelFilesTest, ADeclinedAutosaveIsSetAsideInPlaceOfTheOneDeclinedBefore) {
+    TestSupport::TempDir dir;
+    const std::string folder = dir.Path().string() + "/";
+    EXPECT_FALSE(SetAutosaveAside(folder, "Mine")) << "no autosave";
+    dir.Write("Autosave/Mine.xml.declined", "<LevelRoot/>");
+    dir.Write("Autosave/Mine.xml", "<LevelRoot><Kid/></LevelRoot>");
+    ASSERT_TRUE(SetAutosaveAside(folder, "Mine"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Autosave/Mine.xml")));
+    EXPECT_FALSE(AutosaveWorthRecovering(folder, "Mine"));
+    EXPECT_EQ(TestSupport::ReadFile(dir.File("Autosave/Mine.xml.declined")), "<LevelRoot><Kid/></LevelRoot>");
+}
+
 }  // namespace
 }  // namespace Game

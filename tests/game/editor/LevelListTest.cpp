@@ -9,7 +9,11 @@ namespace {
 
 sLevelFolderListing Names(int count) {
     sLevelFolderListing listing;
-    for (int i = 0; i < count; ++i) listing.names.push_back(std::to_string(10 + i).insert(0, "L"));
+    for (int i = 0; i < count; ++i) {
+        std::string name = "L";
+        name += std::to_string(10 + i);
+        listing.names.push_back(name);
+    }
     return listing;
 }
 

@@ -47,6 +47,62 @@ protected:
     cSceneEditor editor;
 };
 
+TEST_F(SceneEditorTest, ALongFenceIsPickedAnywhereAlongItsBoxNotOnlyAtItsMiddle) {
+    const int fence = editor.Place(Types::FENCE, {0, 0, 0}, {20, 2, 1});
+    const Engine::Ray down_at_the_end{{9, 10, 0}, {0, -1, 0}};
+    EXPECT_EQ(editor.Pick(down_at_the_end), fence);
+    const Engine::Ray beyond_the_end{{11, 10, 0}, {0, -1, 0}};
+    EXPECT_EQ(editor.Pick(beyond_the_end), -1);
+}
+
+TEST_F(SceneEditorTest, AnEnemyLinkedIntoASpawnerIsHeldBySavedNestedAndOpensHeldAgain) {
+    const int spawner = editor.Place(Types::SPAWN_ENEMY, {0, 0, 0});
+    const int enemy = editor.Place(Types::DUMB_ENEMY, {3, 0, 1});
+    ASSERT_TRUE(editor.ToggleHeld(enemy, spawner));
+    EXPECT_EQ(editor.Level().HolderOf(enemy), spawner);
+    EXPECT_EQ(editor.History().NextUndo(), "Link BasicEnemy");
+    const auto* holder = dynamic_cast<const cSpawnerRecorder<Types::SPAWN_ENEMY>*>(editor.EntityOf(spawner));
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->spawns.size(), 1u);
+    EXPECT_EQ(holder->spawns[0], editor.EntityOf(enemy));
+    const int placed_into = editor.PlaceInto(spawner, Types::DUMB_ENEMY, {-2, 0, 4});
+    ASSERT_GE(placed_into, 0);
+    EXPECT_EQ(editor.Level().HolderOf(placed_into), spawner);
+
+    ASSERT_TRUE(editor.Save("Linked"));
+    cSceneEditor reopened;
+    reopened.SetFolder(editor.Folder());
+    reopened.Open("Linked");
+    ASSERT_EQ(reopened.Level().objects.size(), 1u) << "both enemies stand inside the spawner";
+    const sEditorRecord& read = reopened.Level().objects[0];
+    EXPECT_EQ(read.type, Types::SPAWN_ENEMY);
+    ASSERT_EQ(read.held.size(), 2u);
+    EXPECT_EQ(read.held[0].type, Types::DUMB_ENEMY);
+    EXPECT_EQ(read.held[0].values.position, (Engine::Vector3{3, 0, 1}));
+    EXPECT_EQ(read.held[1].values.position, (Engine::Vector3{-2, 0, 4}));
+    reopened.ReleaseEntities();
+
+    ASSERT_TRUE(editor.ToggleHeld(enemy, spawner)) << "linked again, it stands free";
+    EXPECT_EQ(editor.Level().HolderOf(enemy), -1);
+    EXPECT_EQ(editor.History().NextUndo(), "Free BasicEnemy");
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_EQ(editor.Level().HolderOf(enemy), spawner);
+}
+
+TEST_F(SceneEditorTest, OnlyTheKindsASpawnerHoldsGoIntoOneAndOnlyIntoASpawner) {
+    const int spawner = editor.Place(Types::SPAWN_ENEMY, {0, 0, 0});
+    const int fence = editor.Place(Types::FENCE, {3, 0, 1});
+    const int enemy = editor.Place(Types::DUMB_ENEMY, {3, 0, 1});
+    const std::size_t steps = editor.History().UndoCount();
+    EXPECT_FALSE(editor.ToggleHeld(fence, spawner));
+    EXPECT_FALSE(editor.ToggleHeld(enemy, fence));
+    EXPECT_FALSE(editor.ToggleHeld(spawner, spawner));
+    EXPECT_EQ(editor.PlaceInto(fence, Types::DUMB_ENEMY, {0, 0, 0}), -1);
+    EXPECT_EQ(editor.PlaceInto(spawner, Types::FENCE, {0, 0, 0}), -1);
+    EXPECT_EQ(editor.History().UndoCount(), steps) << "a refused link is no step";
+    EXPECT_EQ(editor.Level().objects.size(), 3u);
+}
+
 TEST_F(SceneEditorTest, APlacedObjectMovedIsUndoneAndRedoneStepByStep) {
     const int fence = editor.Place(Types::FENCE, {2, 0, 3});
     ASSERT_NE(editor.EntityOf(fence), nullptr);

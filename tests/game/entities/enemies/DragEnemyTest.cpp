@@ -89,31 +89,38 @@ TEST_F(DragEnemyTest, ItsContactCallbackMarksBothDragEnemiesOfAContact) {
     EXPECT_TRUE(one->touched_kid);
 }
 
-TEST_F(DragEnemyTest, OneCarriedByTheStrokeIntoAnotherTakesItAlong) {
-    Place(*kid, {0.0f, 0.0f, 30.0f});
-    cDragEnemy* carried = Seeking({-6.0f, 0.0f, 0.0f});
-    cDragEnemy* hit = Seeking({6.0f, 0.0f, 0.0f});
-    ASSERT_NE(carried, nullptr);
-    ASSERT_NE(hit, nullptr);
-    hit->seek_time = carried->seek_time = 100.0f;  // both stand still
+// On a floor at zero and on the shipped levels' floor below it, the carried
+// one rides low enough above its own floor to strike the others.
+TEST_F(DragEnemyTest, OneCarriedByTheStrokeIntoAnotherTakesItAlongAndIsPutDownOnItsFloor) {
+    for (const float floor : {0.0f, -0.9f}) {
+        SCOPED_TRACE(floor);
+        Place(*kid, {0.0f, floor, 30.0f});
+        cDragEnemy* carried = Seeking({-6.0f, floor, 0.0f});
+        cDragEnemy* hit = Seeking({6.0f, floor, 0.0f});
+        ASSERT_NE(carried, nullptr);
+        ASSERT_NE(hit, nullptr);
+        hit->seek_time = carried->seek_time = 100.0f;  // both stand still
 
-    stroke->grabbing = true;
-    Place(*stroke, carried->position);
-    Step();
-    ASSERT_EQ(stroke->grabbed, carried);
-    Step();
-    ASSERT_EQ(carried->State(), eDragState::Held);
-    // The stroke sweeps across to the other one, the carried enemy riding along.
-    for (float x = -6.0f; x <= 6.0f && !hit->crashed; x += 0.25f) {
-        Place(*stroke, {x, 0.5f, 0.0f});
+        stroke->grabbing = true;
+        Place(*stroke, carried->position);
         Step();
-        EXPECT_FLOAT_EQ(carried->position.x, x);
+        ASSERT_EQ(stroke->grabbed, carried);
+        Step();
+        ASSERT_EQ(carried->State(), eDragState::Held);
+        // The stroke sweeps across to the other one, the carried enemy riding along.
+        for (float x = -6.0f; x <= 6.0f && !hit->crashed; x += 0.25f) {
+            Place(*stroke, {x, kFairyHeight, 0.0f});
+            Step();
+            EXPECT_FLOAT_EQ(carried->position.x, x);
+            EXPECT_FLOAT_EQ(carried->position.y, floor + cDragEnemy::kHeldLift) << "lifted off its own floor";
+        }
+        EXPECT_TRUE(hit->crashed);
+        EXPECT_TRUE(carried->crashed);
+        ASSERT_TRUE(RunUntil([&] { return carried->queued && hit->queued; }, 1.0f));
+        EXPECT_EQ(stroke->grabbed, nullptr) << "the stroke lets go of the one that died in its grip";
+        EXPECT_FLOAT_EQ(carried->position.y, floor) << "put down on the floor it was taken from";
+        stroke->grabbing = false;
     }
-    EXPECT_TRUE(hit->crashed);
-    EXPECT_TRUE(carried->crashed);
-    ASSERT_TRUE(RunUntil([&] { return carried->queued && hit->queued; }, 1.0f));
-    EXPECT_EQ(stroke->grabbed, nullptr) << "the stroke lets go of the one that died in its grip";
-    EXPECT_FLOAT_EQ(carried->position.y, 0.0f) << "put down as it left the grip";
 }
 
 TEST_F(DragEnemyTest, LetGoItIsPutDownOnTheGroundAndSeeksAgain) {
@@ -136,35 +143,6 @@ TEST_F(DragEnemyTest, LetGoItIsPutDownOnTheGroundAndSeeksAgain) {
     EXPECT_FLOAT_EQ(drag->position.x, 3.0f);
     EXPECT_FLOAT_EQ(drag->position.y, 0.0f);
     EXPECT_FLOAT_EQ(drag->position.z, 2.0f);
-}
-
-// Over a floor below zero the carried one must still ride low enough to strike the others.
-TEST_F(DragEnemyTest, OverAFloorBelowZeroOneCarriedStillCrashesIntoAnotherAndIsPutDownOnThatFloor) {
-    constexpr float kFloor = -0.9f;
-    Place(*kid, {0.0f, kFloor, 30.0f});
-    cDragEnemy* carried = Seeking({-6.0f, kFloor, 0.0f});
-    cDragEnemy* hit = Seeking({6.0f, kFloor, 0.0f});
-    ASSERT_NE(carried, nullptr);
-    ASSERT_NE(hit, nullptr);
-    hit->seek_time = carried->seek_time = 100.0f;
-
-    stroke->grabbing = true;
-    Place(*stroke, carried->position);
-    Step();
-    ASSERT_EQ(stroke->grabbed, carried);
-    Step();
-    ASSERT_EQ(carried->State(), eDragState::Held);
-    Place(*stroke, {-6.0f, kFairyHeight, 0.0f});
-    Step();
-    EXPECT_FLOAT_EQ(carried->position.y, kFloor + cDragEnemy::kHeldLift) << "lifted off its own floor";
-    for (float x = -6.0f; x <= 6.0f && !hit->crashed; x += 0.25f) {
-        Place(*stroke, {x, kFairyHeight, 0.0f});
-        Step();
-    }
-    EXPECT_TRUE(hit->crashed);
-    EXPECT_TRUE(carried->crashed);
-    ASSERT_TRUE(RunUntil([&] { return carried->queued && hit->queued; }, 1.0f));
-    EXPECT_FLOAT_EQ(carried->position.y, kFloor) << "put down on the floor it was taken from";
 }
 
 TEST_F(DragEnemyTest, ReachingTheKidPossessesHerLikeAGhost) {
