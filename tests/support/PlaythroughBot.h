@@ -46,16 +46,21 @@
 //
 // The boss (the plan's fights_boss): once a live boss is within
 // kBossReach of the kid, she stands where she is, out of its hammers' reach,
-// stepping away only from a bomb come within its blast's reach and back
-// along her path once it is gone,
-// and the fairy strikes as a player does: the head of a hammer lying slammed,
-// in its second after the slam; else a summoned enemy come close; else the
-// boss itself once both hammers have broken; else the nearest summoned enemy.
+// and once both hammers have broken she closes in to kBossCloseIn. She steps
+// away only from an armed bomb within its blast's reach, and comes back
+// along her path once it is gone. The fairy strikes as a player does, in
+// this order: the head of a hammer lying slammed, in its second after the
+// slam; a summoned enemy about to touch the kid; while a hammer stands, a
+// bomb beyond the blast's reach of the kid (slashed, it goes off where it
+// stands and hurts the hammers and summons round it); a summoned enemy come
+// close; the boss once both hammers have broken; else the nearest summoned
+// enemy. In the boss fight the fairy flies to what it strikes with the button
+// up and slashes only there, so it cuts open no witch on its way.
 // The boss and its hammers are never the nearest enemy of the ordinary fight,
 // nor is a summoned witch while she stands on guard: left alone she never
-// moves, and once open she is held as the plan's hold kinds are, but let go
-// while another summoned enemy comes close; the kid walks round the ones
-// left standing.
+// moves. The kid keeps clear of the ones left standing wherever she walks;
+// once the boss has fallen, one standing in her way on is opened and held
+// until she dies.
 //
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
@@ -79,6 +84,8 @@ class cKid;
 class cBaseEnemy;
 class cStroke;
 class cBossEnemy;
+class cBombEnemy;
+class cWitchEnemy;
 }  // namespace Game
 
 namespace TestSupport {
@@ -174,7 +181,10 @@ private:
     void Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, const Game::cBaseEnemy* enemy, float dt);
     const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at, bool with_hold_kinds = true) const;
     bool ThreatNear(const Engine::Vector3& at) const;
-    Engine::Vector3 AroundStandingWitches(const Engine::Vector3& at, const Engine::Vector3& way) const;
+    Engine::Vector3 ClearOfStandingWitches(const Engine::Vector3& at, const Engine::Vector3& way) const;
+    const Game::cWitchEnemy* WitchInTheWay(const Engine::Vector3& at) const;
+    const Game::cBombEnemy* BombToDefuse(const Engine::Vector3& at) const;
+    bool ClearOfWitches(const Engine::Vector3& at, const Engine::Vector3& direction) const;
     bool IsHoldKind(const Game::cBaseEnemy& enemy) const;
     const Game::cBaseEnemy* HeldEnemy() const;
     // Slashes the enemy's guard, then grabs and holds it; the kid stands still.
@@ -182,7 +192,9 @@ private:
     // One frame of the triangle wave across point, the button held.
     void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt);
     void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt, float half_width,
-               float period);
+               float period, bool slash = true);
+    void SweepOnArrival(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt, float half_width,
+                        float period);
     void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
     // The throw, when the plan has one to make: grabs an enemy of the throw
