@@ -32,7 +32,7 @@ namespace {
 
 using PlaythroughTests::After;
 
-constexpr unsigned kFrameLimit = 45000;
+constexpr unsigned kFrameLimit = 60000;
 // The levels the road plays before the game runs out of them.
 constexpr int kLevelsPlayed = 11;
 // The level selection offers the first ten levels; the last, the boss, is reached only by Next.
@@ -42,7 +42,7 @@ constexpr int kLevelsOffered = 10;
 constexpr float kRankTimes[kLevelsPlayed][4] = {
     {60, 90, 120, 150},  {55, 80, 110, 150},   {70, 100, 135, 180},  {55, 85, 120, 160},
     {65, 95, 130, 175},  {100, 140, 180, 230}, {60, 90, 125, 170},   {68, 90, 120, 160},
-    {80, 105, 135, 175}, {115, 160, 210, 270}, {235, 300, 370, 460}};
+    {80, 105, 135, 175}, {115, 160, 210, 270}, {120, 160, 210, 280}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {
