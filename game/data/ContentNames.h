@@ -203,7 +203,7 @@ inline constexpr sLayoutElement kPadTexts[] = {{"MainMenuGUI.xml", kHowToPlayPad
 // The picture stories: every texture set an element of the file names must exist.
 inline constexpr std::string_view kCutsceneFile = "GameData/XML_Game/Cutscenes/cutscenes.xml";
 // The stories tell of the first level, of the witches' wood and of the game's end.
-inline constexpr std::string_view kShippedStories[] = {"Level0", "Level5", "Final"};
+inline constexpr std::string_view kShippedStories[] = {"Level0", "Level5", "Level10", "Final"};
 // Texture sets the stories and the splash screens name outright.
 inline constexpr std::string_view kBlackOverlayTextureSet = "BlackOverlayTS";
 inline constexpr std::string_view kCutsceneFrameTextureSet = "CutsceneOverlayTS";

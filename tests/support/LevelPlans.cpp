@@ -22,6 +22,12 @@ PlaythroughBot::Plan LevelPlan(int level_number) {
         plan.hold_kinds = {Types::WITCH_ENEMY, Types::WITCH_ENEMY3};
         plan.regrab_kinds = {Types::WITCH_ENEMY3};
     }
+    // The boss's stronghold: the kid stops out of the hammers' reach and fights the boss; a witch it summoned is held
+    // when she stands in the way on.
+    if (level_number == 10) {
+        plan.fights_boss = true;
+        plan.hold_kinds = {Types::WITCH_ENEMY};
+    }
     return plan;
 }
 

@@ -14,9 +14,13 @@
 #include "game/data/cGameData.h"
 #include "game/data/cLevelManager.h"
 #include "game/entities/enemies/cBaseEnemy.h"
+#include "game/entities/enemies/cBombEnemy.h"
+#include "game/entities/enemies/cBossEnemy.h"
+#include "game/entities/enemies/cWeaponEnemy.h"
 #include "game/entities/enemies/cWitchEnemy.h"
 #include "game/entities/kid/cKid.h"
 #include "game/entities/kid/cStroke.h"
+#include "game/entities/eGameEntityTypes.h"
 #include "game/states/cPadPointer.h"
 
 namespace TestSupport {
@@ -45,6 +49,36 @@ constexpr unsigned kGrabRetryFrames = 4;
 constexpr int32_t kFullAxis = 32767;
 // The pad's pointer aims to close its distance in this long.
 constexpr float kSteerLead = 0.06f;
+// The kid stops this far from the boss (on the ground): a hammer's head lands
+// three of its lengths ahead of the boss and well to the side, so from here
+// no slam reaches her and the fairy reaches every head.
+constexpr float kBossReach = 10.0f;
+// Once met, the boss is fought until it falls while the kid stays this near:
+// stepping back from a bomb does not end the fight.
+constexpr float kBossLeash = 20.0f;
+// Once both hammers have broken she stands this near it: out of its touch and of the summons rising before it.
+constexpr float kBossCloseIn = 6.5f;
+// A summoned enemy this near the kid is fought before the boss: a ring of
+// them rises 2.8 units round her, so she meets each a step before it reaches her.
+constexpr float kSummonedTooNear = 4.0f;
+constexpr float kSummonedTouching = 2.0f;
+// The boss fight's sweep: narrow and quick, so that the fairy crosses a
+// hammer's head often in its second on the ground and keeps off the summons
+// standing before the boss.
+constexpr float kBossSweepHalfWidth = 0.8f;
+constexpr float kBossSweepPeriod = 0.1f;
+// The kid walks round a witch on guard ahead of her closer than this.
+constexpr float kWitchBerth = 1.6f;
+// How far ahead her way is checked for witches, and in how many turns per half circle a clear way is sought.
+constexpr float kWitchLookAhead = 1.5f;
+constexpr int kSteerTurns = 8;
+constexpr float kPi = 3.14159265f;
+// How far beyond its blast the kid keeps from a bomb while she fights the boss.
+constexpr float kBombMargin = 1.0f;
+// How near a running bomb must come before the fairy goes out to slash it.
+constexpr float kBombEngage = 12.0f;
+// How near its sweep the fairy must be before the boss fight's slash begins.
+constexpr float kSlashOnArrival = 0.7f;
 
 Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
@@ -112,14 +146,21 @@ void PlaythroughBot::Step(float dt) {
     }
     if (was_dead) ResumeAfterDeath(kid->position);
     if (Throw(*kid, *camera)) return;
+    const Game::cBossEnemy* boss = plan.fights_boss ? BossInReach(kid->position) : nullptr;
     const Game::cBaseEnemy* enemy = HeldEnemy();
+    if (enemy == nullptr && plan.fights_boss && boss == nullptr) enemy = WitchInTheWay(kid->position);
     if (enemy == nullptr) enemy = NearestEnemy(kid->position);
-    if (enemy != nullptr && IsHoldKind(*enemy)) {
+    if (enemy != nullptr && IsHoldKind(*enemy) && (boss == nullptr || !ThreatNear(kid->position))) {
         StandStill(*kid, *camera);
         HoldFight(*enemy, *camera, dt);
         return;
     }
     HoldGrabButton(false);
+    if (boss != nullptr) {
+        KeepFightingDistance(*kid, *boss, *camera, dt);
+        FightBoss(*boss, *kid, *camera, dt);
+        return;
+    }
     Walk(*kid, *camera, dt);
     Fight(*kid, *camera, enemy, dt);
 }
@@ -136,6 +177,7 @@ void PlaythroughBot::ReleaseAll() {
 void PlaythroughBot::Walk(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, float dt) {
     AdvanceWaypoints(kid.position);
     Vector3 way = WayFrom(kid.position);
+    if (plan.fights_boss) way = ClearOfStandingWitches(kid.position, way);
     if (kid.IsFrozen()) {
         check_timer = 0.0f;
         check_point = kid.position;
@@ -224,12 +266,27 @@ void PlaythroughBot::SlashAcross(const Vector3& point, float dt) {
 // A triangle wave across the point: the stroke moves every frame, fast
 // enough to slash, and passes through the point twice a period.
 void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt) {
-    sweep_phase = std::fmod(sweep_phase + dt / tuning.sweep_period, 2.0f);
+    Sweep(camera, point, dt, tuning.sweep_half_width, tuning.sweep_period);
+}
+
+void PlaythroughBot::Sweep(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt, float half_width,
+                           float period, bool slash) {
+    sweep_phase = std::fmod(sweep_phase + dt / period, 2.0f);
     const float across = sweep_phase < 1.0f ? 2.0f * sweep_phase - 1.0f : 3.0f - 2.0f * sweep_phase;
-    const Vector3 side = CameraRight(camera) * (across * tuning.sweep_half_width);
+    const Vector3 side = CameraRight(camera) * (across * half_width);
     PointAt(camera, OnStrokePlane(point) + side);
-    HoldButton(true);
+    HoldButton(slash);
     ++sweep_frames;
+}
+
+// The boss fight's sweep: the fairy flies to the point with the button up and
+// slashes only once there, so that she does not cut open a witch standing on
+// guard on her way (an open witch walks to the kid and takes most of her health).
+void PlaythroughBot::SweepOnArrival(const Engine::cCameraGfxCmp& camera, const Vector3& point, float dt,
+                                    float half_width, float period) {
+    const auto* stroke = dynamic_cast<const Game::cStroke*>(Game::cLevelManager::Instance().stroke);
+    const bool arrived = stroke == nullptr || FlatDistance(stroke->position, point) <= half_width + kSlashOnArrival;
+    Sweep(camera, point, dt, half_width, period, arrived);
 }
 
 void PlaythroughBot::HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt) {
@@ -342,6 +399,181 @@ void PlaythroughBot::StandStill(const Game::cKid& kid, const Engine::cCameraGfxC
     }
 }
 
+const Game::cBossEnemy* PlaythroughBot::BossInReach(const Vector3& at) {
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* boss = dynamic_cast<const Game::cBossEnemy*>(entity);
+        if (boss == nullptr || !boss->active) continue;
+        const float distance = FlatDistance(at, boss->position);
+        if (distance <= kBossReach || (boss_met && distance <= kBossLeash)) {
+            boss_met = true;
+            return boss;
+        }
+    }
+    boss_met = false;
+    return nullptr;
+}
+
+void PlaythroughBot::FightBoss(const Game::cBossEnemy& boss, const Game::cKid& kid,
+                               const Engine::cCameraGfxCmp& camera, float dt) {
+    for (const Game::cWeaponEnemy* hammer : {boss.LeftHammer(), boss.RightHammer()}) {
+        if (hammer != nullptr && hammer->active && hammer->State() == Game::eHammerState::Slam) {
+            SweepOnArrival(camera, hammer->HeadPoint(), dt, kBossSweepHalfWidth, kBossSweepPeriod);
+            return;
+        }
+    }
+    const Game::cBaseEnemy* summoned = NearestEnemy(kid.position);
+    const float distance = summoned != nullptr ? FlatDistance(kid.position, summoned->position) : kBossLeash;
+    if (distance <= kSummonedTouching) {
+        SweepOnArrival(camera, summoned->position, dt, tuning.sweep_half_width, tuning.sweep_period);
+        return;
+    }
+    const Game::cBombEnemy* bomb = boss.disarmed ? nullptr : BombToDefuse(kid.position);
+    if (bomb != nullptr) {
+        SweepOnArrival(camera, bomb->position, dt, tuning.sweep_half_width, tuning.sweep_period);
+        return;
+    }
+    // Once the boss can be hurt, every second it lives brings more summons: only an enemy about to touch the kid
+    // comes before it.
+    if (!boss.disarmed && distance <= kSummonedTooNear) {
+        SweepOnArrival(camera, summoned->position, dt, tuning.sweep_half_width, tuning.sweep_period);
+        return;
+    }
+    if (boss.disarmed && boss.State() != Game::eBossState::Die) {
+        SweepOnArrival(camera, boss.position, dt, kBossSweepHalfWidth, kBossSweepPeriod);
+        return;
+    }
+    if (summoned == nullptr) {
+        Fight(kid, camera, nullptr, dt);
+        return;
+    }
+    SweepOnArrival(camera, summoned->position, dt, tuning.sweep_half_width, tuning.sweep_period);
+}
+
+// A bomb not yet armed, within kBombEngage of the kid and beyond its blast's
+// reach: slashed there it stops and goes off where it harms her no more, and
+// hurts what stands round it: the summons, and the hammers when it rose
+// before the boss. The nearest such bomb, or null.
+const Game::cBombEnemy* PlaythroughBot::BombToDefuse(const Vector3& at) const {
+    const Game::cBombEnemy* nearest = nullptr;
+    float best = kBombEngage;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* bomb = dynamic_cast<const Game::cBombEnemy*>(entity);
+        if (bomb == nullptr || !bomb->active || bomb->State() == Game::eBombState::Arm) continue;
+        const float distance = FlatDistance(at, bomb->position);
+        if (distance <= bomb->explode_radius + kBombMargin || distance > best) continue;
+        best = distance;
+        nearest = bomb;
+    }
+    return nearest;
+}
+
+// The direction nearest the way that keeps the kid kWitchBerth from every
+// witch standing on guard over the next kWitchLookAhead of her walk: such a
+// witch never moves, but touching her costs most of the kid's health. Tried in
+// widening turns either side of the way; when every turn is blocked she stands.
+Vector3 PlaythroughBot::ClearOfStandingWitches(const Vector3& at, const Vector3& way) const {
+    if (Engine::Length(way) < kOnThePoint) return way;
+    const Vector3 ahead = Engine::Normalise(way);
+    for (int turn = 0; turn <= kSteerTurns; ++turn) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float angle = sign * static_cast<float>(turn) * kPi / static_cast<float>(kSteerTurns);
+            const Vector3 tried{ahead.x * std::cos(angle) - ahead.z * std::sin(angle), 0.0f,
+                                ahead.x * std::sin(angle) + ahead.z * std::cos(angle)};
+            if (ClearOfWitches(at, tried)) return tried * Engine::Length(way);
+            if (turn == 0 || turn == kSteerTurns) break;
+        }
+    }
+    return {};
+}
+
+bool PlaythroughBot::ClearOfWitches(const Vector3& at, const Vector3& direction) const {
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(entity);
+        if (witch == nullptr || !witch->active || !witch->guard) continue;
+        const Vector3 to_witch = Flat(witch->position - at);
+        const float along = std::clamp(Engine::Dot(to_witch, direction), 0.0f, kWitchLookAhead);
+        const float passing = Engine::Length(to_witch - direction * along);
+        // A witch the kid already stands too near of is cleared by any way leading away from her.
+        if (passing < kWitchBerth && along > 0.0f) return false;
+    }
+    return true;
+}
+
+// Witches left on guard by the boss can stand in the kid's way on, where
+// walking round them leads her back and forth: then the nearest is opened and
+// held until she dies, as a player would clear the way.
+const Game::cWitchEnemy* PlaythroughBot::WitchInTheWay(const Vector3& at) const {
+    const Vector3 way = WayFrom(at);
+    if (Engine::Length(way) < kOnThePoint || ClearOfWitches(at, Engine::Normalise(way))) return nullptr;
+    const Game::cWitchEnemy* nearest = nullptr;
+    float best = kWitchBerth + kWitchLookAhead;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(entity);
+        if (witch == nullptr || !witch->active || !witch->guard) continue;
+        const float distance = FlatDistance(at, witch->position);
+        if (distance > best) continue;
+        best = distance;
+        nearest = witch;
+    }
+    return nearest;
+}
+
+// A summoned enemy the kid does not hold within kSummonedTooNear of her: in
+// the boss fight it is let go of a held one and fought first.
+bool PlaythroughBot::ThreatNear(const Vector3& at) const {
+    const Game::cBaseEnemy* nearest = NearestEnemy(at, false);
+    return nearest != nullptr && FlatDistance(at, nearest->position) <= kSummonedTooNear;
+}
+
+// The kid stands her ground out of the hammers' reach, but for a bomb near
+// her, rising, running at her or armed: then she walks away from it and from
+// the boss until she is out of its blast's reach (she is the faster; a bomb
+// slashed at that distance goes off harmlessly), and comes back along her
+// path afterwards.
+void PlaythroughBot::KeepFightingDistance(const Game::cKid& kid, const Game::cBossEnemy& boss,
+                                          const Engine::cCameraGfxCmp& camera, float dt) {
+    // Away from the boss too: bombs summoned in a ring round her pull every way at once.
+    Vector3 away = Engine::Normalise(Flat(kid.position - boss.position));
+    bool near = false;
+    for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
+        const auto* bomb = dynamic_cast<const Game::cBombEnemy*>(entity);
+        if (bomb == nullptr || !bomb->active || bomb->State() != Game::eBombState::Arm) continue;
+        if (FlatDistance(kid.position, bomb->position) > bomb->explode_radius + kBombMargin) continue;
+        away = away + Engine::Normalise(Flat(kid.position - bomb->position));
+        near = true;
+    }
+    if (!near) {
+        // Disarmed, the boss has nothing that reaches far: she closes in, so that the fairy is never far from
+        // either of them.
+        const float reach = boss.disarmed ? kBossCloseIn : kBossReach;
+        if (FlatDistance(kid.position, boss.position) > reach) {
+            Walk(kid, camera, dt);
+        } else {
+            StandStill(kid, camera);
+        }
+        return;
+    }
+    check_timer = 0.0f;
+    check_point = kid.position;
+    away = ClearOfStandingWitches(kid.position, away);
+    if (device == Device::Pad) {
+        WalkWithStick(away, camera);
+    } else {
+        HoldKeys(KeysToward(away, CameraLook(camera), held));
+    }
+}
+
+// The boss and its hammers are fought by FightBoss alone; a witch it summoned
+// stands harmless on guard until a slash drops it, so she is left standing.
+bool PlaythroughBot::LeftToTheBossFight(const Game::cBaseEnemy& enemy) const {
+    if (!plan.fights_boss) return false;
+    if (enemy.GetType() == Game::GAME_ENT_TYPES::BOSS_ENEMY || enemy.GetType() == Game::GAME_ENT_TYPES::WEAPON_ENEMY) {
+        return true;
+    }
+    const auto* witch = dynamic_cast<const Game::cWitchEnemy*>(&enemy);
+    return witch != nullptr && witch->guard;
+}
+
 bool PlaythroughBot::IsHoldKind(const Game::cBaseEnemy& enemy) const {
     return plan.hold_kinds.count(enemy.GetType()) != 0;
 }
@@ -361,12 +593,13 @@ bool PlaythroughBot::StillToFight(const Game::cBaseEnemy& enemy) const {
     return !enemy.IsDead() && (!enemy.dying || IsHoldKind(enemy));
 }
 
-const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at) const {
+const Game::cBaseEnemy* PlaythroughBot::NearestEnemy(const Vector3& at, bool with_hold_kinds) const {
     const Game::cBaseEnemy* nearest = nullptr;
     float best = tuning.engage_range;
     for (Engine::cEntity* entity : Engine::cSceneManager::Instance().GetEntities()) {
         const auto* enemy = dynamic_cast<const Game::cBaseEnemy*>(entity);
         if (enemy == nullptr || !StillToFight(*enemy)) continue;
+        if (LeftToTheBossFight(*enemy) || (!with_hold_kinds && IsHoldKind(*enemy))) continue;
         const float distance = FlatDistance(at, enemy->position);
         if (distance <= best) {
             best = distance;

@@ -44,6 +44,24 @@
 // have crashed. A lone one is not thrown: the kid walks on, and it follows her
 // until another comes near.
 //
+// The boss (the plan's fights_boss): once a live boss is within
+// kBossReach of the kid, she stands where she is, out of its hammers' reach,
+// and once both hammers have broken she closes in to kBossCloseIn. She steps
+// away only from an armed bomb within its blast's reach, and comes back
+// along her path once it is gone. The fairy strikes as a player does, in
+// this order: the head of a hammer lying slammed, in its second after the
+// slam; a summoned enemy about to touch the kid; while a hammer stands, a
+// bomb beyond the blast's reach of the kid (slashed, it goes off where it
+// stands and hurts the hammers and summons round it); a summoned enemy come
+// close; the boss once both hammers have broken; else the nearest summoned
+// enemy. In the boss fight the fairy flies to what it strikes with the button
+// up and slashes only there, so it cuts open no witch on its way.
+// The boss and its hammers are never the nearest enemy of the ordinary fight,
+// nor is a summoned witch while she stands on guard: left alone she never
+// moves. The kid keeps clear of the ones left standing wherever she walks;
+// once the boss has fallen, one standing in her way on is opened and held
+// until she dies.
+//
 // Holds and setbacks: while the kid is frozen (the camera plays a shot) or
 // dead, nothing counts as stuck; after a death the walk resumes from the
 // waypoint nearest where she stands again. Unsticking: when the kid, free and
@@ -65,6 +83,9 @@ namespace Game {
 class cKid;
 class cBaseEnemy;
 class cStroke;
+class cBossEnemy;
+class cBombEnemy;
+class cWitchEnemy;
 }  // namespace Game
 
 namespace TestSupport {
@@ -103,6 +124,8 @@ public:
         std::set<std::int32_t> regrab_kinds;
         // The kinds it kills by throwing one into another of them.
         std::set<std::int32_t> throw_kinds;
+        // The level holds the boss: the kid stops short of it and fights it and its hammers.
+        bool fights_boss = false;
     };
 
     PlaythroughBot() = default;
@@ -156,13 +179,22 @@ private:
     // The stuck rule's clock; true while the bot steps aside.
     bool SteppingAside(const Engine::Vector3& at, float dt);
     void Fight(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera, const Game::cBaseEnemy* enemy, float dt);
-    const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at) const;
+    const Game::cBaseEnemy* NearestEnemy(const Engine::Vector3& at, bool with_hold_kinds = true) const;
+    bool ThreatNear(const Engine::Vector3& at) const;
+    Engine::Vector3 ClearOfStandingWitches(const Engine::Vector3& at, const Engine::Vector3& way) const;
+    const Game::cWitchEnemy* WitchInTheWay(const Engine::Vector3& at) const;
+    const Game::cBombEnemy* BombToDefuse(const Engine::Vector3& at) const;
+    bool ClearOfWitches(const Engine::Vector3& at, const Engine::Vector3& direction) const;
     bool IsHoldKind(const Game::cBaseEnemy& enemy) const;
     const Game::cBaseEnemy* HeldEnemy() const;
     // Slashes the enemy's guard, then grabs and holds it; the kid stands still.
     void HoldFight(const Game::cBaseEnemy& enemy, const Engine::cCameraGfxCmp& camera, float dt);
     // One frame of the triangle wave across point, the button held.
     void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt);
+    void Sweep(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt, float half_width,
+               float period, bool slash = true);
+    void SweepOnArrival(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point, float dt, float half_width,
+                        float period);
     void PointAt(const Engine::cCameraGfxCmp& camera, const Engine::Vector3& point);
     void StandStill(const Game::cKid& kid, const Engine::cCameraGfxCmp& camera);
     // The throw, when the plan has one to make: grabs an enemy of the throw
@@ -177,6 +209,18 @@ private:
     void CarryInto(const Game::cStroke& stroke, const Game::cBaseEnemy& target, const Engine::cCameraGfxCmp& camera);
     void GrabWhenOver(const Game::cStroke& stroke, const Game::cBaseEnemy& enemy,
                       const Engine::cCameraGfxCmp& camera, bool may_grab);
+    // The live boss within reach of the kid (dying included: its touch still kills), or null; once
+    // met, within a longer leash.
+    const Game::cBossEnemy* BossInReach(const Engine::Vector3& at);
+    // The kid stands out of the hammers' reach, walks away from a bomb near her and from the boss, or
+    // back along her path to the boss.
+    void KeepFightingDistance(const Game::cKid& kid, const Game::cBossEnemy& boss, const Engine::cCameraGfxCmp& camera,
+                              float dt);
+    // One frame of the boss fight.
+    void FightBoss(const Game::cBossEnemy& boss, const Game::cKid& kid, const Engine::cCameraGfxCmp& camera,
+                   float dt);
+    // The boss, its hammers and the witches it summoned while they stand on guard.
+    bool LeftToTheBossFight(const Game::cBaseEnemy& enemy) const;
     void ResumeAfterDeath(const Engine::Vector3& at);
 
     void HoldKeys(const Keys& wanted);
@@ -211,6 +255,8 @@ private:
     unsigned sweep_frames = 0;
 
     unsigned hold_frames = 0;
+    // The kid has come within reach of the live boss and fights it.
+    bool boss_met = false;
     // Frames the grab button has been down without the fairy holding anything.
     unsigned empty_grab_frames = 0;
 

@@ -14,6 +14,11 @@ that the game frames one at a time and then shows whole.
           throwing hers open behind her; the fairy holding a witch, who shrinks
           with her hands thrown up, the kid beside them and the witches'
           cottage glowing in the trees.
+  level10: the kid at the lamps of the boss's gate, lantern lifted, the
+          stronghold's walls ahead; the boss in the gap of its wall under the
+          moon, a hammer hanging at each side, ghosts rising before it; a
+          hammer slammed into the cobbles with the fairy over its head, the kid
+          braced beside it.
 
 Run headless:  blender -b --python cutscenes.py -- TEXTURES_DIR OUT_DIR [WIDTH SAMPLES [NAME ...]]
 WIDTH and SAMPLES default to the pictures' size in the manifest and SAMPLES below;
@@ -347,7 +352,54 @@ def stage_level5(stage, work):
     night_air(stage, 7.0, 28.0)
 
 
-SCENES = {"level0": stage_level0, "final": stage_final, "level5": stage_level5}
+def stronghold(stage):
+    """The stronghold's walls across the back, dead trees over them, graves along the court."""
+    rng = random.Random(SEED + 7)
+    for x in (-11.0, -8.6, -6.2, -3.8, 3.8, 6.2, 8.6, 11.0):
+        stage.figure("stone_wall", (x, 3.2, 0), yaw=90, scale=1.4)
+    for x, y in [(-12.6, 7.5), (-9.0, 9.5), (-5.2, 8.0), (-1.6, 11.0), (2.4, 10.5), (5.8, 8.4), (9.4, 9.8),
+                 (12.8, 6.8), (-13.6, 1.0), (13.6, 0.5)]:
+        stage.figure("tree_bare", (x, y, 0), yaw=rng.uniform(0, 360), scale=rng.uniform(1.1, 1.45))
+    for x, y, yaw in [(-6.8, 0.6, -95), (-2.6, 1.4, -85), (2.8, 1.2, -100), (6.6, 0.4, -75)]:
+        stage.figure("gravestone", (x, y, 0), yaw=yaw)
+    for name, x, y, yaw, size in [("rock", -8.2, -2.6, 30, 1.1), ("pumpkin", 1.9, -3.6, -60, 0.8),
+                                  ("bush", -4.4, -7.6, 30, 1.3), ("bush", 4.6, -7.8, 80, 1.2)]:
+        stage.figure(name, (x, y, 0), yaw=yaw, scale=size)
+
+
+def stage_level10(stage, work):
+    stage.world((0.04, 0.05, 0.13), 0.5)
+    stage.ground(path_mask(os.path.join(work, "level10_path.png"), PATH, width=1.6))
+    stage.sun("Moon", MOON, 1.5, 34, 90)
+    stage.sun("Sky", (0.45, 0.5, 0.95), 0.3, 50, -20, angle=30.0)
+    stronghold(stage)
+    # Left: the kid between the lamps of the gate, her lantern lifted toward the stronghold.
+    for i, x in enumerate((-5.6, -3.0)):
+        lamp = stage.figure("lamp_post", (x, -0.6, 0), yaw=-90)
+        name = "lamp%d" % i
+        stage.point_light(name, stage.mark(name, stage.cell_centre(lamp, "glass")), LANTERN, 12, 0.1)
+    kid = stage.figure("kid", (-4.3, -2.0, 0), yaw=-20, pose=kid_lifting(), hang=LANTERN_LIFT)
+    lantern(stage, kid, "lantern_left", 55)
+    stage.mark("kid_left", (0, 0, 0.9), kid)
+    # Middle: the boss in the gap of its wall, a hammer at each side, ghosts rising before it.
+    boss = stage.figure("boss", (0.0, 2.4, 0), yaw=-90, scale=1.3)
+    stage.mark("boss", (0, 0, 1.2), boss)
+    for side in (-1, 1):
+        stage.figure("hammer", (side * 1.55, 1.7, 0.35), yaw=-90, scale=1.3,
+                     pose={"Hammer": {"rotation": (side * 18, 0, 0)}})
+    for i, (x, y, lift) in enumerate([(-1.3, -0.9, 0.4), (1.2, -1.4, 0.1)]):
+        ghost(stage, "ghost%d" % i, "ghost", (x, y, 0), -95 + 20 * i, ghost_rising(lift, arms=50), lift)
+    # Right: a hammer slammed into the cobbles, the fairy over its head, the kid braced beside it.
+    stage.figure("hammer", (5.4, -0.9, 0.3), yaw=-160, scale=1.5, pose={"Hammer": {"rotation": (0, 84, 0)}})
+    fairy = stage.figure("fairy", (3.9, -1.9, 1.0), yaw=-160, pose=FAIRY, scale=1.2)
+    stage.point_light("fairy", stage.mark("fairy", (0, 0, 0.45), fairy), GHOST_LIGHT, 18, 0.2)
+    kid = stage.figure("kid", (2.9, -3.0, 0), yaw=20, pose=kid_ready(), hang=LANTERN_HANG)
+    lantern(stage, kid, "lantern_right", 40)
+    stage.mark("kid_right", (0, 0, 0.9), kid)
+    night_air(stage, 8.0, 30.0)
+
+
+SCENES = {"level0": stage_level0, "final": stage_final, "level5": stage_level5, "level10": stage_level10}
 
 
 def picture(name, textures_dir, out_dir, width, samples):

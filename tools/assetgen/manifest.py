@@ -354,6 +354,7 @@ CUTSCENES = [
     Cutscene("CutsceneLevel0TS", "level0", (2048, 1024)),
     Cutscene("CutsceneFinalTS", "final", (2048, 1024)),
     Cutscene("CutsceneLevel5TS", "level5", (2048, 1024)),
+    Cutscene("CutsceneLevel10TS", "level10", (2048, 1024)),
 ]
 
 

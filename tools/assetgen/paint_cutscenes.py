@@ -334,6 +334,13 @@ LOOKS = {
         "fog": 0.95,
         "hills": 0.7,
     },
+    "level10": {
+        "moon": (0.5, 0.1, 0.06, 1.0),
+        "dawn": None,
+        "stars": 320,
+        "fog": 0.8,
+        "hills": 0.5,
+    },
 }
 
 
@@ -359,7 +366,7 @@ def glows(colour, size, marks):
             colour = glow(colour, size, centre, height * 0.12, GHOST, 0.18)
         elif name == "window":
             colour = glow(colour, size, centre, height * 0.07, LANTERN, 0.15)
-        elif name == "lamp":
+        elif name.startswith("lamp"):
             colour = glow(colour, size, centre, height * 0.05, LANTERN, 0.3)
     return colour
 

@@ -78,7 +78,10 @@ void cWitchEnemy::UpdateKind(float dt) {
 }
 
 void cWitchEnemy::OnStrokeHit() {
-    if (!guard || !SlashLands()) return;
+    // Unlike a hit that hurts, dropping the guard asks neither for health left nor for a finished hit flash (a
+    // witch runs none): one worn out on guard by a bomb's blast still opens to a slash, and then falls at once,
+    // instead of standing unbeatable for good.
+    if (!guard || stroke == nullptr || !stroke->slashing) return;
     PlaySound(kSlashSound);
     StartHitFlash();
     SparksFromSlash();

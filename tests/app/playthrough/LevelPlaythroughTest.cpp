@@ -32,28 +32,33 @@ constexpr float kSecondsAfterWin = 4.3f;
 // Frames between two presses of F5: the restart loads the next level in between.
 constexpr unsigned kFramesPerPress = 6;
 
+// Whether the bot kills enemies by holding them: never, on every run, or only
+// when the summons happen to leave one standing in its way.
+enum class Holds { Never, Always, WhenInTheWay };
+
 struct LevelRun {
     int number;
     const char* fixed_dt;
     unsigned seed;
     unsigned frame_limit;
     bool has_checkpoint;
-    bool holds;  // the level's plan has the bot kill some enemies by holding them
+    Holds holds;
     bool has_story;  // a picture story plays before play
 };
 
 void PrintTo(const LevelRun& run, std::ostream* out) { *out << "Level" << run.number; }
 
 const LevelRun kRuns[] = {
-    {1, "0.05", 11, 6000, true, false, false},
-    {2, "0.05", 11, 6000, false, false, false},
-    {3, "0.05", 11, 6000, true, false, false},
-    {4, "0.05", 11, 6000, true, false, false},
-    {5, "0.05", 11, 6000, false, true, true},
-    {6, "0.05", 11, 6000, true, false, false},
-    {7, "0.05", 11, 6000, true, false, false},
-    {8, "0.05", 11, 6000, false, false, false},
-    {9, "0.05", 11, 6000, true, true, false},
+    {1, "0.05", 11, 6000, true, Holds::Never, false},
+    {2, "0.05", 11, 6000, false, Holds::Never, false},
+    {3, "0.05", 11, 6000, true, Holds::Never, false},
+    {4, "0.05", 11, 6000, true, Holds::Never, false},
+    {5, "0.05", 11, 6000, false, Holds::Always, true},
+    {6, "0.05", 11, 6000, true, Holds::Never, false},
+    {7, "0.05", 11, 6000, true, Holds::Never, false},
+    {8, "0.05", 11, 6000, false, Holds::Never, false},
+    {9, "0.05", 11, 6000, true, Holds::Always, false},
+    {10, "0.05", 11, 24000, true, Holds::WhenInTheWay, true},
 };
 
 class LevelPlaythroughTest : public ::testing::TestWithParam<LevelRun> {
@@ -143,7 +148,9 @@ TEST_P(LevelPlaythroughTest, TheBotWinsTheLevelAndItsRecordWinsAgainInTheSameTim
     const std::string played = game.Read("Engine.log");
     ASSERT_TRUE(bot.KidHasWon()) << trace << played;
     EXPECT_GT(bot.SweepFrames(), 0u) << "the bot fought on the way";
-    EXPECT_EQ(bot.HoldFrames() > 0, GetParam().holds) << "the bot held what its plan has it hold";
+    if (GetParam().holds != Holds::WhenInTheWay) {
+        EXPECT_EQ(bot.HoldFrames() > 0, GetParam().holds == Holds::Always) << "the bot held what its plan has it hold";
+    }
     EXPECT_EQ(bot.Throws() > 0, !TestSupport::LevelPlan(GetParam().number).throw_kinds.empty())
         << "the bot smashed together what its plan has it throw";
     const std::string won_after = After(played, "Play: the kid wins after ");

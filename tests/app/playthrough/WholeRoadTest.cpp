@@ -32,16 +32,17 @@ namespace {
 
 using PlaythroughTests::After;
 
-constexpr unsigned kFrameLimit = 36000;
+constexpr unsigned kFrameLimit = 60000;
 // The levels the road plays before the game runs out of them.
-constexpr int kLevelsPlayed = 10;
-// The level selection has ten levels; a later one is reached only by Next.
+constexpr int kLevelsPlayed = 11;
+// The level selection offers the first ten levels; the last, the boss, is reached only by Next.
 constexpr int kLevelsOffered = 10;
 
 // The rank times of the levels played, in seconds, as the shipped table gives them.
 constexpr float kRankTimes[kLevelsPlayed][4] = {
-    {60, 90, 120, 150}, {55, 80, 110, 150},  {70, 100, 135, 180}, {55, 85, 120, 160}, {65, 95, 130, 175},
-    {100, 140, 180, 230}, {60, 90, 125, 170}, {68, 90, 120, 160}, {80, 105, 135, 175}, {115, 160, 210, 270}};
+    {60, 90, 120, 150},  {55, 80, 110, 150},   {70, 100, 135, 180},  {55, 85, 120, 160},
+    {65, 95, 130, 175},  {100, 140, 180, 230}, {60, 90, 125, 170},   {68, 90, 120, 160},
+    {80, 105, 135, 175}, {115, 160, 210, 270}, {120, 160, 210, 280}};
 
 // The rank letter of a level time against the level's rank times.
 std::string TimeLetter(int level, float seconds) {
@@ -157,7 +158,7 @@ void TakeTheWholeRoad(TestSupport::PlaythroughBot::Device device) {
     const std::string missing = "Level" + std::to_string(kLevelsPlayed) + ".xml; the game ends";
     EXPECT_NE(log.find(missing), std::string::npos) << "the game ends after the last level there is";
 
-    // A new start of the game finds the results and offers every level won and the next.
+    // A new start of the game finds the results and offers every level the selection has.
     ASSERT_EQ(game.Run("--headless --state MainMenu --frames 10"), 0) << game.Read("out.txt");
     const std::string offered =
         "Main menu: levels 1 to " + std::to_string(std::min(kLevelsPlayed + 1, kLevelsOffered)) + " are offered";

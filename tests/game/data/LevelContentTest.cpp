@@ -369,6 +369,7 @@ const LevelCase kLevels[] = {
     {"Level7", 1, 3, 1},
     {"Level8", 0, 5, 0},
     {"Level9", 1, 8, 1},
+    {"Level10", 1, 1, 0},
 };
 
 class LevelContentTest : public ShippedDataFixture, public ::testing::WithParamInterface<LevelCase> {

@@ -1,11 +1,13 @@
 // The tables the game ships: one rank-time record and one "not won" result
 // per level (Level0 to Level10, eleven levels), ten locked achievements and
-// no candy. Each file is checked as written (every value given, none left to
+// no candy; and the level files they speak of, numbered without a gap and
+// none after the boss's, so that "Next" after Level10 ends the game. Each file is checked as written (every value given, none left to
 // a reader's default) and through the reader the game uses.
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,14 @@ protected:
     TestSupport::TempDir dir;
     TestSupport::ScopedWorkingDirectory cwd{dir.Path()};
 };
+
+TEST_F(ShippedTablesTest, TheLevelsAreNumberedZeroToTenWithoutAGapAndNoneComesAfterTheBoss) {
+    const std::filesystem::path levels = TestSupport::SourceDir() + "/GameData/Level";
+    for (int32_t number = 0; number <= kLevels; ++number) {
+        const std::filesystem::path file = levels / ("Level" + std::to_string(number) + ".xml");
+        EXPECT_EQ(std::filesystem::exists(file), number < kLevels) << file;
+    }
+}
 
 TEST_F(ShippedTablesTest, EveryLevelHasFourRisingRankTimes) {
     const std::string path = kShippedFolder + "achievementStats.xml";

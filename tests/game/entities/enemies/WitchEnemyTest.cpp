@@ -105,6 +105,19 @@ TEST_F(WitchEnemyTest, HeldUntilHerDamageReachesHerHealthSheDies) {
     ASSERT_EQ(events.size(), 1u);
 }
 
+TEST_F(WitchEnemyTest, WornOutOnGuardByABlastASlashStillOpensHerAndSheFalls) {
+    cWitchEnemy* witch = OnGuard();
+    ASSERT_NE(witch, nullptr);
+    // A bomb's blast hurts every enemy round it and starts its hit flash, a witch's on guard too.
+    witch->damage = witch->health;
+    witch->StartHitFlash();
+    Step();
+    EXPECT_EQ(witch->State(), eWitchState::Guard) << "on guard she does not die of it";
+    SlashAt(*witch);
+    EXPECT_FALSE(witch->guard);
+    EXPECT_TRUE(RunUntil([&] { return witch->State() == eWitchState::Die; }, 0.5f));
+}
+
 TEST_F(WitchEnemyTest, AStrokeThatFliesOffFartherThanTheSquareRootOfTwoOnTheGroundLetsHerGo) {
     cWitchEnemy* witch = OnGuard();
     ASSERT_NE(witch, nullptr);
