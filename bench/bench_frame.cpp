@@ -4,7 +4,11 @@
 // Level0: the playthrough bot plays it through the app's real start-up, main
 // loop and input path at 1280 x 720, with the graphics choice in the
 // player's settings. The frames after the intro and the first pass of the
-// camera are timed by the wall clock (median and 95th percentile); the frames
+// camera are timed by the wall clock (median and 95th percentile) and by the
+// processor time the whole process spent on them, the rasterizer's threads
+// included, and the main thread alone (the part no second core shortens):
+// figures that other programs on a busy machine hardly move, for comparing
+// two builds when the wall clock cannot be trusted. The frames
 // after those are measured pass by pass (timer queries and the finished
 // time, the device waited for at every pass), and the per-pass medians are
 // printed as a table and given as counters.
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +78,22 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor time so far, in milliseconds, of the clock's threads: every
+// thread of the process, or the calling one.
+double CpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+struct sCpuTime {
+    double process = 0.0;
+    double main_thread = 0.0;
+    static sCpuTime Now() {
+        return {CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID), CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID)};
+    }
+};
 using Game::eGraphicsQuality;
 
 // Frames before any figure counts: the intro story (skipped at frame 40) and the camera's first pass.
@@ -130,6 +151,8 @@ void PushKey(Engine::cInputScript::eAction action, int key) {
 
 struct sFrameFigures {
     std::vector<double> frame_ms;
+    std::vector<double> frame_cpu_ms;
+    std::vector<double> frame_main_cpu_ms;
     Engine::FrameProfile passes;
     Engine::GpuMeasures measures;
     double floor_ms = 0.0;
@@ -228,12 +251,17 @@ sFrameFigures PlayLevel0(const Game::GraphicsChoice& choice, bool with_floor) {
     TestSupport::PlaythroughBot bot;
     Engine::cRenderProfileRecorder recorder;
     Clock::time_point last = Clock::now();
+    sCpuTime last_cpu = sCpuTime::Now();
     application.SetFrameDriver([&](float dt, unsigned frame) {
         const Clock::time_point now = Clock::now();
+        const sCpuTime now_cpu = sCpuTime::Now();
         if (frame > kWarmFrames && frame <= last_timed) {
             figures.frame_ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+            figures.frame_cpu_ms.push_back(now_cpu.process - last_cpu.process);
+            figures.frame_main_cpu_ms.push_back(now_cpu.main_thread - last_cpu.main_thread);
         }
         last = now;
+        last_cpu = now_cpu;
         if (frame == last_timed) recorder.Start(1, true);
         if (frame == last_frame) {
             figures.passes = recorder.Stop().Median();
@@ -283,10 +311,14 @@ void BM_Level0Frame(benchmark::State& state, eGraphicsQuality quality, int scale
     state.counters["frames"] = static_cast<double>(figures.frame_ms.size());
     state.counters["median_ms"] = Percentile(figures.frame_ms, 0.5);
     state.counters["p95_ms"] = Percentile(figures.frame_ms, 0.95);
+    state.counters["cpu_median_ms"] = Percentile(figures.frame_cpu_ms, 0.5);
+    state.counters["main_cpu_median_ms"] = Percentile(figures.frame_main_cpu_ms, 0.5);
     PassCounters(state, figures.passes);
     std::cerr << "\nLevel0 at " << Game::Describe(choice) << ": median " << Percentile(figures.frame_ms, 0.5)
-              << " ms, 95th percentile " << Percentile(figures.frame_ms, 0.95) << " ms over "
-              << figures.frame_ms.size() << " frames; per pass, the median of " << kProfiledFrames << " frames:\n"
+              << " ms, 95th percentile " << Percentile(figures.frame_ms, 0.95) << " ms, processor time "
+              << Percentile(figures.frame_cpu_ms, 0.5) << " ms (all threads; "
+              << Percentile(figures.frame_main_cpu_ms, 0.5) << " ms the main thread) over " << figures.frame_ms.size()
+              << " frames; per pass, the median of " << kProfiledFrames << " frames:\n"
               << Engine::cRenderProfileSummary::Table(figures.passes, figures.measures, true);
     if (figures.floor_ms > 0.0) {
         state.counters["floor_ms"] = figures.floor_ms;

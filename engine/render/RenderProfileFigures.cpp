@@ -14,6 +14,7 @@ void AddOptional(std::optional<T>& sum, const std::optional<T>& part) {
 
 PassCounters& PassCounters::operator+=(const PassCounters& other) {
     draw_calls += other.draw_calls;
+    primitives += other.primitives;
     program_changes += other.program_changes;
     texture_changes += other.texture_changes;
     state_changes += other.state_changes;

@@ -23,6 +23,9 @@ namespace Engine {
 
 struct PassCounters {
     uint32_t draw_calls = 0;
+    // Triangles, lines or points the draws submitted: the vertex work, which
+    // a software rasterizer does on one thread.
+    uint32_t primitives = 0;
     // Draws whose vertex or pixel program differed from the draw before.
     uint32_t program_changes = 0;
     // Texture stages whose texture differed from the draw before.

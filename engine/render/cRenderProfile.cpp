@@ -91,8 +91,11 @@ eRenderPass cRenderProfile::EnterPass(eRenderPass next) {
 
 PassCounters* cRenderProfile::Counting() { return in_frame ? &Current().passes[pass].counters : nullptr; }
 
-void cRenderProfile::CountDraw() {
-    if (PassCounters* counters = Counting()) ++counters->draw_calls;
+void cRenderProfile::CountDraw(uint32_t primitives) {
+    PassCounters* counters = Counting();
+    if (counters == nullptr) return;
+    ++counters->draw_calls;
+    counters->primitives += primitives;
 }
 
 void cRenderProfile::CountProgramChange() {

@@ -62,7 +62,7 @@ public:
     eRenderPass CurrentPass() const { return pass; }
 
     // From the renderer, within a frame (outside one they are not counted).
-    void CountDraw();
+    void CountDraw(uint32_t primitives);
     void CountProgramChange();
     void CountTextureChanges(uint32_t stages);
     void CountStateChange();

@@ -49,14 +49,14 @@ std::optional<double> AsDouble(const std::optional<uint64_t>& value) {
 }
 
 std::string Row(const char* name, const PassFigures& figures, const GpuMeasures& measures, bool measuring) {
-    char text[192];
-    std::snprintf(text, sizeof text, "%-11s %9s %11s %10s %10s %6u %9u %9u %7u\n", name,
+    char text[224];
+    std::snprintf(text, sizeof text, "%-11s %9s %11s %10s %10s %6u %10u %9u %9u %7u\n", name,
                   Cell(figures.gpu.milliseconds, measures.time, measuring, "%.2f").c_str(),
                   Cell(figures.gpu.finished_milliseconds, true, measuring && measures.finished_time, "%.2f").c_str(),
                   Cell(AsDouble(figures.gpu.fragments_shaded), measures.fragments_shaded, measuring, "%.0f").c_str(),
                   Cell(AsDouble(figures.gpu.samples_drawn), measures.samples_drawn, measuring, "%.0f").c_str(),
-                  figures.counters.draw_calls, figures.counters.program_changes, figures.counters.texture_changes,
-                  figures.counters.state_changes);
+                  figures.counters.draw_calls, figures.counters.primitives, figures.counters.program_changes,
+                  figures.counters.texture_changes, figures.counters.state_changes);
     return text;
 }
 
@@ -91,6 +91,7 @@ FrameProfile cRenderProfileSummary::Median() const {
     for (std::size_t pass = 0; pass < RP_Count; ++pass) {
         PassFigures& out = median.passes[pass];
         out.counters.draw_calls = MedianField<uint32_t>(frames, pass, [](auto& p) { return p.counters.draw_calls; });
+        out.counters.primitives = MedianField<uint32_t>(frames, pass, [](auto& p) { return p.counters.primitives; });
         out.counters.program_changes =
             MedianField<uint32_t>(frames, pass, [](auto& p) { return p.counters.program_changes; });
         out.counters.texture_changes =
@@ -108,7 +109,8 @@ FrameProfile cRenderProfileSummary::Median() const {
 }
 
 std::string cRenderProfileSummary::Table(const FrameProfile& frame, const GpuMeasures& measures, bool measuring) {
-    std::string table = "pass           GPU ms finished ms     shaded      drawn  draws  programs  textures  states\n";
+    std::string table =
+        "pass           GPU ms finished ms     shaded      drawn  draws primitives  programs  textures  states\n";
     for (uint32_t pass = 0; pass < RP_Count; ++pass) {
         table += Row(RenderPassName(static_cast<eRenderPass>(pass)), frame.passes[pass], measures, measuring);
     }
@@ -127,6 +129,7 @@ std::string cRenderProfileSummary::Table(const FrameProfile& frame, const GpuMea
 std::string cRenderProfileSummary::Brief(const FrameProfile& frame, const GpuMeasures& measures, bool measuring) {
     const PassCounters total = frame.Total().counters;
     const std::string counters = "Render: " + std::to_string(total.draw_calls) + " draws, " +
+                                 std::to_string(total.primitives) + " primitives, " +
                                  std::to_string(total.program_changes) + " programs, " +
                                  std::to_string(total.texture_changes) + " textures, " +
                                  std::to_string(total.state_changes) + " states";

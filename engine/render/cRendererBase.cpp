@@ -144,14 +144,14 @@ void cRendererBase::SetMatrix(int32_t mode, const Matrix4x4& matrix, uint32_t in
 void cRendererBase::DrawPrimitives(int32_t primitive_type, uint32_t start_vertex, uint32_t primitive_count) {
     const uint32_t count = VerticesForPrimitives(primitive_type, primitive_count);
     if (!CheckDraw(primitive_type, start_vertex, count, false)) return;
-    ProfileDraw();
+    ProfileDraw(primitive_count);
     DeviceDraw(primitive_type, start_vertex, count, false);
 }
 
 void cRendererBase::DrawIndexedPrimitives(int32_t primitive_type, uint32_t start_index, uint32_t primitive_count) {
     const uint32_t count = VerticesForPrimitives(primitive_type, primitive_count);
     if (!CheckDraw(primitive_type, start_index, count, true)) return;
-    ProfileDraw();
+    ProfileDraw(primitive_count);
     DeviceDraw(primitive_type, start_index, count, true);
 }
 
@@ -279,10 +279,10 @@ void cRendererBase::RecordShader(bool pixel, uint32_t shader) { (pixel ? pixel_s
 
 void cRendererBase::EndFrameProfile() { cRenderProfile::Instance().EndFrame(); }
 
-void cRendererBase::ProfileDraw() {
+void cRendererBase::ProfileDraw(uint32_t primitives) {
     ++draw_calls;
     cRenderProfile& profile = cRenderProfile::Instance();
-    profile.CountDraw();
+    profile.CountDraw(primitives);
     if (drawn_vertex_shader != vertex_shader || drawn_pixel_shader != pixel_shader) profile.CountProgramChange();
     drawn_vertex_shader = vertex_shader;
     drawn_pixel_shader = pixel_shader;

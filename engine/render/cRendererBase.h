@@ -151,7 +151,7 @@ private:
     // The reset of a device that reports itself resettable.
     bool ResetLostDevice();
     // Counts a sound draw, and the program and texture changes since the last one, for the render profile.
-    void ProfileDraw();
+    void ProfileDraw(uint32_t primitives);
     // Checks a draw against the bound buffers; false (logged) when unsound.
     bool CheckDraw(int32_t primitive_type, uint32_t first, uint32_t count, bool indexed) const;
     // False, with a log line naming the operation, for a light slot past the last.

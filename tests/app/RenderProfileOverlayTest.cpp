@@ -25,12 +25,12 @@ protected:
     static std::string Overlay() { return console().Panel().AddedLinesText()->Text(); }
     static std::string ReplyLine() { return console().Panel().ReplyText()->Text(); }
 
-    // A frame of the renderer: three draws in the world pass, one state change.
+    // A frame of the renderer: three draws of 12 triangles in the world pass, one state change.
     static void DrawFrame() {
         profile().BeginFrame();
         {
             const Engine::cRenderPassScope pass(Engine::RP_World);
-            for (int draw = 0; draw < 3; ++draw) profile().CountDraw();
+            for (int draw = 0; draw < 3; ++draw) profile().CountDraw(12);
             profile().CountStateChange();
         }
         profile().EndFrame();
@@ -41,7 +41,8 @@ TEST_F(RenderProfileOverlayTest, TheOpenConsoleShowsTheNewestFramesProfile) {
     DrawFrame();
     console().ToggleConsole();
     Frame();
-    EXPECT_NE(Overlay().find("Render: 3 draws, 0 programs, 0 textures, 1 states"), std::string::npos) << Overlay();
+    EXPECT_NE(Overlay().find("Render: 3 draws, 36 primitives, 0 programs, 0 textures, 1 states"), std::string::npos)
+        << Overlay();
     EXPECT_NE(Overlay().find("GPU ms: off"), std::string::npos) << "nobody asked for GPU figures\n" << Overlay();
     DrawFrame();
     DrawFrame();

@@ -128,13 +128,18 @@ bool cLightGfxCmp::CouldShadow(const Vector4& world_sphere) const {
     const float distance = Length(offset);
     if (distance <= radius) return true;
     if (distance - radius > light.range) return false;
-    if (light.type != LT_Spot || Length(light.direction) <= kNormaliseMinLength) return true;
-    const float half_angle = std::min(0.5f * light.outerCone + kConeMargin, kRightAngle);
+    const float half_angle = LitHalfAngle();
+    if (half_angle >= kRightAngle) return true;
     const Vector3 axis = Normalise(light.direction);
     const float along = Dot(offset, axis);
     const float across = Length(offset - along * axis);
     // The distance from the centre to the cone's surface, negative inside it.
     return across * std::cos(half_angle) - along * std::sin(half_angle) <= radius;
+}
+
+float cLightGfxCmp::LitHalfAngle() const {
+    if (light.type != LT_Spot || Length(light.direction) <= kNormaliseMinLength) return kRightAngle;
+    return std::min(0.5f * light.outerCone + kConeMargin, kRightAngle);
 }
 
 void cLightGfxCmp::SetShadowQuality(int32_t map_size, int32_t filter_width) {

@@ -91,7 +91,8 @@ public:
     // for the shadow filter's reach past the edge, where the cone has faded
     // to nothing). Directional lights reach everywhere.
     bool CouldShadow(const Vector4& world_sphere) const override;
-    int32_t ShadowMapSize() const { return shadow_map_size; }
+    float LitHalfAngle() const override;
+    int32_t ShadowMapSize() const override { return shadow_map_size; }
     int32_t ShadowFilter() const { return shadow_filter; }
 
     LightRecord light;

@@ -1,5 +1,6 @@
 #include "engine/render/scene/cPreprocessRenderVisitor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/cLog.h"
@@ -20,6 +21,7 @@ namespace {
 // The depth terms of near 0.3 and far 100, clip depth -w to w.
 constexpr float kDepthScale = -1.006018f;
 constexpr float kDepthOffset = -0.60180545f;
+constexpr float kRightAngle = 1.5707964f;
 
 // The sphere through the box's corners.
 Vector4 SphereAround(const AABB& box) {
@@ -43,6 +45,18 @@ Matrix4x4 cPreprocessRenderVisitor::ShadowProjection(float field_of_view) {
     projection.m[2][3] = kDepthOffset;
     projection.m[3][2] = -1.0f;
     return projection;
+}
+
+int32_t cPreprocessRenderVisitor::LitSquareSide(int32_t map_size, float field_of_view, float lit_half_angle) {
+    const bool narrower = lit_half_angle > 0.0f && lit_half_angle < field_of_view && field_of_view < kRightAngle;
+    if (!narrower) return map_size;
+    // The lit cone's share of the projection's half-width, in texels either side of the middle.
+    const float share = std::tan(lit_half_angle) / std::tan(field_of_view);
+    const auto half = static_cast<int32_t>(std::ceil(share * 0.5f * static_cast<float>(map_size))) + kFilterMargin;
+    int32_t side = std::min(map_size, 2 * half);
+    // Whole texels either side, so that the square's texels are the map's.
+    if ((map_size - side) % 2 != 0) ++side;
+    return side;
 }
 
 void cPreprocessRenderVisitor::Begin() {
@@ -90,11 +104,21 @@ void cPreprocessRenderVisitor::EnterLight(const RenderNode& node) {
         return;
     }
     const float view_angle = caster->Name() == kKidLightName ? kKidLightView : caster->OuterCone();
-    const Matrix4x4 projection = ShadowProjection(view_angle);
+    const Matrix4x4 projection = CropToLitSquare(ShadowProjection(view_angle), view_angle);
     const Matrix4x4 view = caster->ViewMatrix();
     frustum = cNormalRenderVisitor::FrustumOf(projection * view);
     renderer.SetMatrix(MM_View, view, 0);
     renderer.SetMatrix(MM_Projection, projection, 0);
+}
+
+Matrix4x4 cPreprocessRenderVisitor::CropToLitSquare(const Matrix4x4& projection, float field_of_view) const {
+    const int32_t map_size = caster->ShadowMapSize();
+    const int32_t side = LitSquareSide(map_size, field_of_view, caster->LitHalfAngle());
+    if (side >= map_size || side <= 0) return projection;
+    const auto corner = static_cast<float>((map_size - side) / 2);
+    renderer.SetViewport(corner, corner, static_cast<float>(side), static_cast<float>(side));
+    const float widen = static_cast<float>(map_size) / static_cast<float>(side);
+    return Matrix4x4::Scaling({widen, widen, 1.0f}) * projection;
 }
 
 }  // namespace Engine

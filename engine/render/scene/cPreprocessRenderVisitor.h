@@ -14,6 +14,13 @@
 // anything the light shines on (iShadowCaster::CouldShadow: out of its range
 // or cone) are left out: the kid's lantern looks down on much of the level
 // through its wide projection, but lights only a small pool of it.
+//
+// For the same reason only the centred square of the map that holds the lit
+// cone (and the shadow filter's reach past it) is drawn: the viewport covers
+// that square alone and the projection is widened by as much, so that every
+// point lands on the very texel it would land on in the whole map. The rest
+// of the map keeps its clear ("nothing in the way"); the programs never read
+// it, since they look a shadow up only where the light shines.
 
 #include <cstdint>
 
@@ -46,10 +53,20 @@ public:
 
     // The shadow projection for a field of view of the given angle in radians.
     static Matrix4x4 ShadowProjection(float field_of_view);
+    // The side in texels of the square in the middle of a map of map_size
+    // texels that holds what a light shining lit_half_angle round its axis
+    // lights through the projection of field_of_view, with the shadow
+    // filter's reach past it: the whole map when the light shines on all it sees.
+    static int32_t LitSquareSide(int32_t map_size, float field_of_view, float lit_half_angle);
+
+    // Texels drawn past the lit cone's edge: a filter of 4 x 4 texels reads two either side.
+    static constexpr int32_t kFilterMargin = 4;
 
 private:
     // Sets the light's view and the shadow projection and culls against them.
     void EnterLight(const RenderNode& node);
+    // Narrows the viewport to the lit square and widens the projection to match.
+    Matrix4x4 CropToLitSquare(const Matrix4x4& projection, float field_of_view) const;
 
     iRenderer& renderer;
     const cMaterial* material;

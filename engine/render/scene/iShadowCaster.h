@@ -38,6 +38,12 @@ public:
     // cast a shadow where this light shines: it lies outside the light's
     // reach. The shadow pass leaves such models out of the map.
     virtual bool CouldShadow(const Vector4& world_sphere) const = 0;
+    // The half-angle round the light's axis of all it shines on, margin
+    // included, in radians: a right angle or more for a light that shines
+    // every way. Programs read the shadow map only there.
+    virtual float LitHalfAngle() const = 0;
+    // The side of the shadow map in texels.
+    virtual int32_t ShadowMapSize() const = 0;
     // The side of the shadow map in texels, and of the block of texels the
     // programs filter each shadow over; a map of another size is made anew.
     virtual void SetShadowQuality(int32_t map_size, int32_t filter_width) = 0;

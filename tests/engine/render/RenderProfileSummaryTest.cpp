@@ -88,6 +88,7 @@ TEST(RenderProfileSummaryTest, TheBriefFormGivesTheCountersAndEachDrawingPassInT
         {{}, false, "GPU ms: off", "Fragments (k): off"},
     };
     FrameProfile frame = Frame(3, 1.5);
+    frame.passes[RP_World].counters.primitives = 600;
     frame.passes[RP_World].counters.program_changes = 2;
     frame.passes[RP_World].counters.texture_changes = 4;
     frame.passes[RP_World].counters.state_changes = 9;
@@ -99,8 +100,9 @@ TEST(RenderProfileSummaryTest, TheBriefFormGivesTheCountersAndEachDrawingPassInT
     frame.passes[RP_Shadow].gpu.fragments_shaded = 4000;
     frame.passes[RP_Sky].gpu.milliseconds = 0.25;  // drew nothing: left out
     for (const Case& c : cases) {
-        const std::string expected = std::string("Render: 5 draws, 2 programs, 4 textures, 9 states\n") + c.times +
-                                     "\n" + c.fragments;
+        const std::string expected =
+            std::string("Render: 5 draws, 600 primitives, 2 programs, 4 textures, 9 states\n") + c.times + "\n" +
+            c.fragments;
         EXPECT_EQ(cRenderProfileSummary::Brief(frame, c.measures, c.measuring), expected);
     }
 }

@@ -104,6 +104,19 @@ TEST_F(RenderProfileTest, DrawsCountInThePassTheyWereMadeInAndTheRestIsOther) {
     EXPECT_EQ(Profile().Latest()->Total().counters.draw_calls, 5u);
 }
 
+TEST_F(RenderProfileTest, EachDrawCountsThePrimitivesItSubmittedAndARefusedDrawNone) {
+    ASSERT_TRUE(renderer->BeginFrame());
+    {
+        const cRenderPassScope world(RP_World);
+        renderer->DrawPrimitives(PT_TriangleList, 0, 1);
+        renderer->DrawPrimitives(PT_LineList, 0, 1);
+        renderer->DrawPrimitives(PT_TriangleList, 0, 5);  // past the buffer's three vertices
+    }
+    renderer->EndFrame();
+    EXPECT_EQ(Counted(RP_World).draw_calls, 2u);
+    EXPECT_EQ(Counted(RP_World).primitives, 2u);
+}
+
 TEST_F(RenderProfileTest, ProgramAndTextureChangesAreCountedBetweenDrawsNotAtEachBind) {
     ASSERT_TRUE(renderer->BeginFrame());
     renderer->BindShader(false, 7);

@@ -270,6 +270,28 @@ TEST_F(LightGfxCmpTest, OnlyWhatLiesWithinASpotlightsConeAndRangeCouldShadowWhat
     EXPECT_TRUE(lantern.CouldShadow({0, 1000, 0, 1})) << "a directional light reaches everywhere";
 }
 
+TEST_F(LightGfxCmpTest, ASpotlightShinesHalfItsConeAndAMarginRoundItsAxisAndOtherLightsEveryWay) {
+    lantern.Initialise("gKidLight");
+    lantern.Place({0, 10, 0}, {0, -1, 0});
+    struct Case {
+        const char* what;
+        eLightType type;
+        float outer_cone;
+        float half_angle;
+    };
+    const Case cases[] = {
+        {"the lantern's 60 degrees: 30 and 5 of margin", LT_Spot, 1.0471976f, 0.6108652f},
+        {"a cone wider than a half turn", LT_Spot, 3.0f, 1.5707964f},
+        {"a point light", LT_Point, 1.0471976f, 1.5707964f},
+        {"a directional light", LT_Directional, 1.0471976f, 1.5707964f},
+    };
+    for (const Case& c : cases) {
+        lantern.light.type = c.type;
+        lantern.light.outerCone = c.outer_cone;
+        EXPECT_FLOAT_EQ(lantern.LitHalfAngle(), c.half_angle) << c.what;
+    }
+}
+
 TEST_F(LightGfxCmpTest, TheShadowMapBindsToTheSamplerStageOfTheFirstStageThatReadsIt) {
     lantern.Initialise("gKidLight");
     lantern.AttachProgram(Vertex());  // reads no shadow map: passed over

@@ -30,7 +30,12 @@ public:
     void UploadShadowParameters() override {}
     void SetShadowQuality(int32_t, int32_t) override {}
     bool CouldShadow(const Vector4& sphere) const override { return sphere.x < reach_x; }
+    float LitHalfAngle() const override { return lit_half_angle; }
+    int32_t ShadowMapSize() const override { return map_size; }
     std::string name;
+    // Shines every way unless a test narrows it.
+    float lit_half_angle = 2.0f;
+    int32_t map_size = 1024;
     // How far along x the light reaches: casters beyond cannot shadow what it lights.
     float reach_x = 1e9f;
 };
@@ -63,6 +68,68 @@ TEST(ShadowProjection, HoldsTheNearAndFarTermsAndTheFieldOfView) {
     expected.m[2][3] = -0.60180545f;
     expected.m[3][2] = -1.0f;
     EXPECT_EQ(projection, expected);
+}
+
+// A point's place on the map in texels, through a viewport of the map's.
+Vector3 TexelOf(const Matrix4x4& projection_view, const Viewport& viewport, const Vector3& point) {
+    const Vector4 clip = projection_view * Vector4{point.x, point.y, point.z, 1.0f};
+    return {static_cast<float>(viewport.x) + (clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.width),
+            static_cast<float>(viewport.y) + (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(viewport.height),
+            clip.z / clip.w};
+}
+
+TEST(ShadowLitSquare, HoldsTheLitConeAndTheFiltersReachInWholeTexelsEitherSide) {
+    struct Case {
+        int32_t map_size;
+        float lit_half_angle;
+        int32_t side;
+    };
+    // The kid's 70-degree projection; its lantern's 60-degree cone lights 30 degrees round the axis, plus 5.
+    const float kid_view = cPreprocessRenderVisitor::kKidLightView;
+    for (const Case& c : {Case{1024, 0.6108652f, 270}, Case{512, 0.6108652f, 140}, Case{1023, 0.6108652f, 271},
+                          Case{1024, 1.2f, 968}, Case{1024, 1.2217305f, 1024}, Case{1024, 1.5707964f, 1024},
+                          Case{1024, 0.0f, 1024}, Case{1024, std::nanf(""), 1024}}) {
+        SCOPED_TRACE(std::to_string(c.map_size) + " texels, lit " + std::to_string(c.lit_half_angle));
+        EXPECT_EQ(cPreprocessRenderVisitor::LitSquareSide(c.map_size, kid_view, c.lit_half_angle), c.side);
+    }
+}
+
+TEST_F(PreprocessRenderVisitorTest, ANarrowConeIsDrawnIntoItsSquareOfTheMapOnTheTexelsTheWholeMapWouldUse) {
+    cTestCaster caster("gKidLight");
+    caster.lit_half_angle = 0.6108652f;
+    Walk(&caster);
+    const Viewport square = renderer.GetViewport();
+    EXPECT_EQ(square.x, 377);
+    EXPECT_EQ(square.y, 377);
+    EXPECT_EQ(square.width, 270);
+    EXPECT_EQ(square.height, 270);
+    Matrix4x4 projection;
+    renderer.GetMatrix(MM_Projection, projection);
+    const Matrix4x4 whole = cPreprocessRenderVisitor::ShadowProjection(cPreprocessRenderVisitor::kKidLightView);
+    const Viewport map{0, 0, 1024, 1024};
+    // Points on the ground and on a post under the light, out to the lit cone's edge (tan 35 degrees x 10).
+    for (const Vector3& point : {Vector3{0, 0, 0}, Vector3{6.9f, 0, 0}, Vector3{-4.0f, 0, 4.5f}, Vector3{2.5f, 6, -1}}) {
+        const Vector3 in_square = TexelOf(projection * caster.ViewMatrix(), square, point);
+        const Vector3 in_map = TexelOf(whole * caster.ViewMatrix(), map, point);
+        EXPECT_NEAR(in_square.x, in_map.x, 1e-3f);
+        EXPECT_NEAR(in_square.y, in_map.y, 1e-3f);
+        EXPECT_FLOAT_EQ(in_square.z, in_map.z) << "the depths stay as they were";
+        EXPECT_GT(in_square.x, 377.0f);
+        EXPECT_LT(in_square.x, 377.0f + 270.0f);
+    }
+}
+
+TEST_F(PreprocessRenderVisitorTest, ACasterOutsideTheLitSquareIsLeftOutAndOneInsideDrawn) {
+    const Vector3 under_the_light{0, 0, 0};
+    const Vector3 far_out_in_the_wide_view{20, 0, 0};  // 63 degrees off the axis, inside the 70-degree projection
+    AddModel("M1", "T1", &under_the_light);
+    AddModel("M1", "T1", &far_out_in_the_wide_view);
+    cTestCaster caster("gKidLight");
+    const Viewport before = renderer.GetViewport();
+    EXPECT_EQ(Walk(&caster), 2u) << "a light that shines every way draws the whole map";
+    EXPECT_EQ(renderer.GetViewport().width, before.width) << "the viewport left as it was";
+    caster.lit_half_angle = 0.6108652f;
+    EXPECT_EQ(Walk(&caster), 1u);
 }
 
 TEST_F(PreprocessRenderVisitorTest, TheLightsViewAndConeMakeTheProjectionAndTheKidsLightSeesSeventyDegrees) {

@@ -131,6 +131,8 @@ public:
     void EndShadowTarget() override { ++ended; }
     void UploadShadowParameters() override { ++uploads; }
     bool CouldShadow(const Vector4&) const override { return true; }
+    float LitHalfAngle() const override { return 2.0f; }
+    int32_t ShadowMapSize() const override { return map_size; }
     void SetShadowQuality(int32_t size, int32_t filter) override {
         map_size = size;
         filter_width = filter;
