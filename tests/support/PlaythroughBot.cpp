@@ -58,8 +58,10 @@ constexpr float kBossReach = 10.0f;
 constexpr float kBossLeash = 20.0f;
 // Once both hammers have broken she stands this near it: out of its touch and of the summons rising before it.
 constexpr float kBossCloseIn = 6.5f;
-// A summoned enemy this near the kid is fought before the boss: a ring of
-// them rises 2.8 units round her, so she meets each a step before it reaches her.
+// While a hammer stands, a summoned enemy this near the kid is fought before
+// anything but a slammed head: a ring of them rises 2.8 units round her, so
+// she meets each a step before it reaches her. Once the boss can be hurt,
+// only one about to touch her comes before it.
 constexpr float kSummonedTooNear = 4.0f;
 constexpr float kSummonedTouching = 2.0f;
 // The boss fight's sweep: narrow and quick, so that the fairy crosses a
