@@ -45,7 +45,7 @@ constexpr cLevelManager::ElementKind ENEMY_KINDS[] = {
     {"DollEnemy", Types::SHIELD_ENEMY, {true, true, true}, cLevelManager::KID_AND_STROKE},
     {"SpikeTrap", Types::SPIKE_TRAP, {true, false, false}, cLevelManager::KID_AND_STROKE},
     {"StaticSpikeTrap", Types::STATIC_SPIKE, {true, false, false}, cLevelManager::KID_AND_STROKE},
-    {"BossEnemy", Types::BOSS_ENEMY, {true, true, true}, cLevelManager::KID_AND_STROKE},
+    {"BossEnemy", Types::BOSS_ENEMY, {true, true, true}, cLevelManager::KID_AND_STROKE | cLevelManager::GAME_CAMERA},
     {"BasicTrap", Types::TRAP_BASIC, {true, true, true}, cLevelManager::KID_AND_STROKE},
     {"Door", Types::DOOR, {true, true, true}, cLevelManager::KID_AND_STROKE},
     {"ChaserEnemy", Types::CHASER_ENEMY, {true, false, true}, cLevelManager::KID_AND_STROKE},

@@ -47,6 +47,7 @@ void cGameCamera::Setup() {
     has_shot = false;
     blend_time = blend_timer = 0.0f;
     follow = nullptr;
+    ForgetFraming();
     ReadTuning();
     BuildMachine();
     has_control = false;
@@ -99,8 +100,15 @@ void cGameCamera::ShowShot(const CinematicTarget& shot) {
     ShotPose();
 }
 
+void cGameCamera::FrameAlso(const Vector3& point) {
+    framed = point;
+    framing_asked = true;
+}
+
 void cGameCamera::Update(float dt) {
-    if (follow != nullptr && machine) machine->Update(dt);
+    if (follow == nullptr || !machine) return;
+    UpdateLean(dt);
+    machine->Update(dt);
 }
 
 void cGameCamera::Reset() {
@@ -109,6 +117,7 @@ void cGameCamera::Reset() {
     cCameraEntity::Reset();
     follow = nullptr;
     has_shot = false;
+    ForgetFraming();
 }
 
 eGameCameraState cGameCamera::State() const {
@@ -128,6 +137,40 @@ Vector3 cGameCamera::FollowPoint() const {
     return at + Vector3{0.0f, kLookHeight, 0.0f};
 }
 
+Vector3 cGameCamera::LookPoint() const { return FollowPoint() + lean; }
+
+void cGameCamera::UpdateLean(float dt) {
+    Vector3 wanted{};
+    if (framing_asked) {
+        Vector3 toward = framed - FollowPoint();
+        toward.y = 0.0f;
+        const float distance = Engine::Length(toward);
+        if (distance <= kFramingReach) {
+            wanted = kFramingShare * toward;
+            const float length = kFramingShare * distance;
+            if (length > kMostLean) wanted = (kMostLean / length) * wanted;
+        }
+    }
+    framing_asked = false;
+    if (!(dt > 0.0f)) return;
+    // One step of a critically damped spring, solved closely enough to stay
+    // steady at any step: the lean never overshoots what is wanted.
+    const float omega = 2.0f / kLeanTime;
+    const float x = omega * dt;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vector3 offset = lean - wanted;
+    const Vector3 carried = dt * (lean_speed + omega * offset);
+    lean_speed = decay * (lean_speed - omega * carried);
+    lean = wanted + decay * (offset + carried);
+}
+
+float cGameCamera::FollowDistance() const { return base_distance + kPullBack * Engine::Length(lean); }
+
+void cGameCamera::ForgetFraming() {
+    framed = lean = lean_speed = Vector3{};
+    framing_asked = false;
+}
+
 void cGameCamera::Pose(const Vector3& look_at, const Vector3& eye_start, float at_azimuth, float at_latitude) {
     SetTarget(look_at);
     SetEye(eye_start);
@@ -138,8 +181,8 @@ void cGameCamera::Pose(const Vector3& look_at, const Vector3& eye_start, float a
 // The eye starts level with the kid's feet, so it ends slightly further
 // from the look-at point than the distance: the square root of distance² + 1.
 void cGameCamera::FollowPose() {
-    const Vector3 look_at = FollowPoint();
-    Pose(look_at, look_at - Vector3{0.0f, kLookHeight, -base_distance}, base_azimuth, base_latitude);
+    const Vector3 look_at = LookPoint();
+    Pose(look_at, look_at - Vector3{0.0f, kLookHeight, -FollowDistance()}, base_azimuth, base_latitude);
 }
 
 void cGameCamera::ShotPose() {
@@ -150,10 +193,10 @@ void cGameCamera::ShotPose() {
 void cGameCamera::BlendPose(float w) {
     if (!has_shot) return FollowPose();
     const auto mix = [w](float from, float to) { return from + w * (to - from); };
-    const Vector3 from = FollowPoint();
+    const Vector3 from = LookPoint();
     const Vector3 look_at = from + w * (shot_target - from);
     // The eye's starting height blends too, so that the ends are exactly the follow and shot poses.
-    const Vector3 eye_start{0.0f, -kLookHeight * (1.0f - w), mix(base_distance, shot_distance)};
+    const Vector3 eye_start{0.0f, -kLookHeight * (1.0f - w), mix(FollowDistance(), shot_distance)};
     Pose(look_at, look_at + eye_start, mix(base_azimuth, shot_azimuth), mix(base_latitude, shot_latitude));
 }
 

@@ -16,6 +16,15 @@
 // pending); until a real shot has been given, every pose is the follow pose.
 // A shot started while another runs takes over at once, whatever the state.
 // The machine runs only while `follow` is set.
+//
+// Framing: while something asks every frame to be framed too (FrameAlso)
+// from within kFramingReach of the followed entity, the look-at point leans
+// toward it by kFramingShare of the way, at most kMostLean units, and the eye
+// draws back kPullBack units for every unit of lean, so that a boss fought
+// from beyond its reach stands in the picture with the kid and the ground
+// round her. The lean eases there and back like a critically damped spring
+// taking about kLeanTime seconds, so the picture never jumps or overshoots
+// when the asking starts or stops.
 
 #include <cstdint>
 #include <memory>  // std::unique_ptr owns the machine
@@ -41,6 +50,11 @@ public:
     static constexpr float kShotHold = 3.0f;
     // The follow pose looks this far above the followed entity's position.
     static constexpr float kLookHeight = 1.0f;
+    static constexpr float kFramingReach = 16.0f;
+    static constexpr float kFramingShare = 0.4f;
+    static constexpr float kMostLean = 4.5f;
+    static constexpr float kLeanTime = 0.6f;
+    static constexpr float kPullBack = 3.0f;
 
     std::int32_t GetType() const override { return GAME_ENT_TYPES::GAME_CAMERA; }
 
@@ -53,6 +67,7 @@ public:
     // Takes the shot's pose at once and keeps it (no machine, no blend, no
     // hold): the scene editor's view through a win point's or camera trigger's shot.
     void ShowShot(const CinematicTarget& shot);
+    void FrameAlso(const Engine::Vector3& point) override;
     // One step of the machine, while follow is set.
     void Update(float dt) override;
     // Drops the machine, tears the camera down and forgets the followed pointer.
@@ -63,6 +78,8 @@ public:
     void ReadTuning();
     // The state the machine is in; None before Setup.
     eGameCameraState State() const;
+    // How far the look-at point leans from above the followed entity now.
+    Engine::Vector3 Lean() const { return lean; }
 
     float base_azimuth = 0.0f;
     float base_latitude = 0.0f;
@@ -85,6 +102,14 @@ private:
 
     // Where the followed entity stands; the origin when it is gone or not placed.
     Engine::Vector3 FollowPoint() const;
+    // The follow point with the framing lean added: what the follow pose looks at.
+    Engine::Vector3 LookPoint() const;
+    // Eases the lean toward what this frame's framing asks, and forgets the asking.
+    void UpdateLean(float dt);
+    // The follow distance, drawn back by the lean.
+    float FollowDistance() const;
+    // No lean and nothing asked: the follow pose looks straight above the followed entity.
+    void ForgetFraming();
     // Looks at look_at from eye_start swung to the azimuth and latitude around it.
     void Pose(const Engine::Vector3& look_at, const Engine::Vector3& eye_start, float at_azimuth, float at_latitude);
     void FollowPose();
@@ -113,6 +138,11 @@ private:
     Engine::iState* blend_out_state = nullptr;
     // Whether a shot has been started; until then the shot poses show the follow pose.
     bool has_shot = false;
+    // The point asked to be framed since the last update, if any.
+    Engine::Vector3 framed{};
+    bool framing_asked = false;
+    Engine::Vector3 lean{};
+    Engine::Vector3 lean_speed{};
 };
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "game/data/PlayTestEvents.h"
 #include "game/data/SoundNames.h"
 #include "game/entities/cGameFactory.h"
+#include "game/entities/cameras/iCinematicCamera.h"
 #include "game/entities/effects/cGlobalEffects.h"
 #include "game/entities/enemies/GroundTurn.h"
 #include "game/entities/enemies/cHealthIcon.h"
@@ -80,12 +81,14 @@ void cBossEnemy::Reset() {
     left_threshold = right_threshold = 0.0f;
     removed_count = 0;
     finished = false;
+    camera = nullptr;
     cBaseEnemy::Reset();
 }
 
 bool cBossEnemy::SetUpFromLevel(const LevelObjectValues& values) {
     kid = dynamic_cast<cKid*>(values.kid);
     stroke = dynamic_cast<cStroke*>(values.stroke);
+    camera = dynamic_cast<iCinematicCamera*>(values.game_camera);
     Setup(values.position, values.scale, values.rotation_degrees, values.game_state);
     return true;
 }
@@ -227,6 +230,7 @@ void cBossEnemy::UpdateKind(float dt) {
     states.Update(dt);
     if (disarmed && !flash_done) RunHitFlash();
     if (!active) return;  // the finish has taken the boss out of play
+    if (camera != nullptr) camera->FrameAlso(position);
     UpdateRing(dt);
     RemoveIcons();
 }

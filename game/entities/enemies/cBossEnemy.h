@@ -25,6 +25,10 @@
 // the kid's death. Its death shrinks it for two seconds, splatters, takes it
 // out of play and hands the music back to the level ("BGSound", looped, at
 // full volume); the finish runs once, however often it is reached.
+//
+// While in play it asks the level's game camera to frame it beside the kid
+// every update, so that the fight, fought from beyond the hammers' reach,
+// shows the boss and the kid together.
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +43,7 @@ namespace Game {
 
 class cHealthIcon;
 class cWeaponEnemy;
+class iCinematicCamera;
 
 enum class eBossState { None, Intro, Taunt, Attack, Summon, Die, Count };
 
@@ -80,7 +85,7 @@ public:
     // Once disarmed, a slash lands like one on a ghost, without its animation or count.
     void OnStrokeHit() override;
 
-    // Takes the level's kid and stroke and sets up at the level's place, size and turn.
+    // Takes the level's kid, stroke and game camera and sets up at the level's place, size and turn.
     bool SetUpFromLevel(const LevelObjectValues& values) override;
     // The boss at position, growing to size (at once in the scene editor), turned by angle_degrees,
     // with its hammers and its ring of icons.
@@ -121,6 +126,8 @@ public:
     float right_threshold = 0.0f;
     std::int32_t removed_count = 0;
     bool finished = false;
+    // The camera asked to frame the boss; none in the scene editor or a test without one.
+    iCinematicCamera* camera = nullptr;
 
 private:
     void CreateBossBody();

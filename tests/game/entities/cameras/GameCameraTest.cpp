@@ -1,10 +1,12 @@
 // cGameCamera: the follow angle from "GameCamera.xml" and its defaults, the
 // pass through the states that set-up leaves pending, a shot with a blend
-// time of 0, a shot replaced during its hold, and the shipped angle keeping
-// the walking kid in the middle of a 1280 x 720 picture.
+// time of 0, a shot replaced during its hold, the shipped angle keeping
+// the walking kid in the middle of a 1280 x 720 picture, and the lean toward
+// a point asked to be framed that keeps it and the kid in the picture.
 
 #include "game/entities/cameras/cGameCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -234,4 +236,118 @@ TEST_F(GameCameraTest, TheShippedAngleKeepsTheWalkingKidInTheMiddleOfThePicture)
     EXPECT_GT(camera->eye.y, kid->position.y + 50.0f);
 }
 
+// Framing: how far the look-at point leans after three seconds of asking
+// (six time constants: the glide is over) for a point at each offset from the kid.
+TEST_F(GameCameraTest, FramingLeansTowardThePointByItsShareAtMostTheMostLeanAndOnlyWithinReach) {
+    struct Case {
+        Vector3 offset;  // of the framed point from the kid's feet
+        Vector3 lean;
+    };
+    const float most = cGameCamera::kMostLean;
+    const float share = cGameCamera::kFramingShare;
+    const Case cases[] = {
+        {{0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, -5.0f * share}},
+        {{3.0f, 0.0f, 4.0f}, {3.0f * share, 0.0f, 4.0f * share}},
+        {{0.0f, 7.0f, -5.0f}, {0.0f, 0.0f, -5.0f * share}},  // height never tilts the view
+        {{-12.0f, 0.0f, 0.0f}, {-most, 0.0f, 0.0f}},
+        {{0.0f, 0.0f, -cGameCamera::kFramingReach - 0.5f}, {}},
+        {{NAN, 0.0f, 0.0f}, {}},
+    };
+    const Vector3 k{2.0f, 0.0f, -3.0f};
+    for (const Case& c : cases) {
+        cGameCamera* camera = MakeCamera();
+        Followed(k);
+        camera->follow = &followed;
+        for (float t = 0.0f; t < 3.0f; t += kFrame) {
+            camera->FrameAlso(k + c.offset);
+            camera->Update(kFrame);
+        }
+        ExpectNear(camera->Lean(), c.lean, 0.02f);
+        if (camera->State() == eGameCameraState::Follow) ExpectNear(camera->target, k + Vector3{0, 1, 0} + camera->Lean());
+    }
+}
+
+TEST_F(GameCameraTest, TheLeanEasesThereAndBackWithoutJumpingOrOvershooting) {
+    cGameCamera* camera = MakeCamera();
+    Followed({});
+    camera->follow = &followed;
+    const Vector3 boss{0.0f, 0.0f, -10.0f};
+    const float full = -10.0f * cGameCamera::kFramingShare;
+    float first_step = -1.0f;
+    float biggest_step = 0.0f;
+    Vector3 before = camera->Lean();
+    const auto step = [&](bool asking) {
+        if (asking) camera->FrameAlso(boss);
+        camera->Update(kFrame);
+        const float moved = Engine::Length(camera->Lean() - before);
+        if (first_step < 0.0f) first_step = moved;
+        biggest_step = std::max(biggest_step, moved);
+        before = camera->Lean();
+        EXPECT_GE(camera->Lean().z, full - 1e-4f) << "never beyond the full lean";
+        EXPECT_LE(camera->Lean().z, 1e-4f) << "never back past the kid";
+    };
+    for (float t = 0.0f; t < 3.0f; t += kFrame) step(true);
+    EXPECT_NEAR(camera->Lean().z, full, 0.02f);
+    EXPECT_LT(first_step, 0.1f * biggest_step) << "the picture starts moving gently";
+    // The asking stops (the boss has left play): the camera eases back over the kid.
+    for (float t = 0.0f; t < 3.0f; t += kFrame) step(false);
+    ExpectNear(camera->Lean(), {}, 0.02f);
+    EXPECT_LT(biggest_step, 0.1f) << "no frame moves the picture by more than a tenth of a unit";
+}
+
+// A long frame (a hitch, or play's largest step) is as steady as many short ones.
+TEST_F(GameCameraTest, TheLeanStaysSteadyAtLongSteps) {
+    for (float dt : {0.1f, 0.5f, 2.0f}) {
+        cGameCamera* camera = MakeCamera();
+        Followed({});
+        camera->follow = &followed;
+        for (int frame = 0; frame < 40; ++frame) {
+            camera->FrameAlso({0.0f, 0.0f, -10.0f});
+            camera->Update(dt);
+            EXPECT_GE(camera->Lean().z, -4.0f - 1e-4f) << dt;
+            EXPECT_LE(camera->Lean().z, 1e-4f) << dt;
+        }
+        EXPECT_NEAR(camera->Lean().z, -4.0f, 0.02f) << dt;
+    }
+}
+
+TEST_F(GameCameraTest, AResetOrANewSetUpForgetsTheLean) {
+    cGameCamera* camera = MakeCamera();
+    Followed({});
+    camera->follow = &followed;
+    for (float t = 0.0f; t < 1.0f; t += kFrame) {
+        camera->FrameAlso({0.0f, 0.0f, -10.0f});
+        camera->Update(kFrame);
+    }
+    ASSERT_LT(camera->Lean().z, -1.0f);
+    camera->Setup();
+    ExpectNear(camera->Lean(), {});
+}
+
+// The boss fight as the shipped camera shows it: the kid ten units south of
+// the boss, beyond its hammers' reach. The follow pose alone leaves the boss
+// off the top of a 1280 x 720 picture; framed, both stand well inside it.
+TEST_F(GameCameraTest, FramedAtTheShippedAngleTheBossAndTheKidTenUnitsApartBothShow) {
+    const std::string shipped = TestSupport::SourceDir() + "/GameData/XML_Game/GameCamera.xml";
+    dir.Write("GameData/XML_Game/GameCamera.xml", TestSupport::ReadFile(shipped));
+    const Vector3 kid{0.0f, 0.0f, 10.0f};
+    const Vector3 boss_feet{}, boss_head{0.0f, 3.0f, 0.0f};
+    const auto inside = [](const Vector3& pixel, float margin) {
+        return pixel.x > margin && pixel.x < 1280.0f - margin && pixel.y > margin && pixel.y < 720.0f - margin;
+    };
+    for (bool framed : {false, true}) {
+        cGameCamera* camera = MakeCamera();
+        Followed(kid);
+        camera->follow = &followed;
+        for (float t = 0.0f; t < 3.0f; t += kFrame) {
+            if (framed) camera->FrameAlso(boss_feet);
+            camera->Update(kFrame);
+        }
+        const bool boss_shows = inside(camera->ProjectToScreen(boss_head), 40.0f);
+        EXPECT_EQ(boss_shows, framed);
+        EXPECT_TRUE(inside(camera->ProjectToScreen(kid), 80.0f)) << "the kid stays well inside, framed or not";
+    }
+}
+
 }  // namespace
+

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "game/entities/cameras/cGameCamera.h"
 #include "game/entities/enemies/cBombEnemy.h"
 #include "tests/game/data/RecordingPlayTestEvents.h"
 #include "tests/game/entities/enemies/BossFixture.h"
@@ -290,6 +291,31 @@ TEST_F(BossEnemyTest, ItsDeathShrinksItThenHandsTheMusicBackOnceAtFullVolume) {
 }  // namespace
 
 namespace {
+
+// The level's camera follows the kid twelve units south of the boss: it leans
+// toward the boss as far as it leans, and back over the kid once the boss is gone.
+TEST_F(BossEnemyTest, TheGameCameraFramesTheBossWhileItIsInPlayAndLeansBackOnceItIsGone) {
+    auto* camera = Game::cGameFactory::Instance().CreateTyped<Game::cGameCamera>(Types::GAME_CAMERA);
+    ASSERT_NE(camera, nullptr);
+    camera->Setup();
+    Engine::iBaseEntity* followed = kid.get();
+    camera->follow = &followed;
+    game_camera = camera;
+    cBossEnemy* boss = TauntingBoss();
+    ASSERT_NE(boss, nullptr);
+    Run(3.0f);
+    EXPECT_NEAR(camera->Lean().x, 0.0f, 0.01f);
+    EXPECT_NEAR(camera->Lean().z, -Game::cGameCamera::kMostLean, 0.02f);
+
+    Break(*boss->LeftHammer());
+    Break(*boss->RightHammer());
+    boss->Enter(eBossState::Taunt);
+    boss->damage = boss->health;
+    Run(2.5f);  // it shrinks for two seconds and leaves play
+    ASSERT_FALSE(boss->active);
+    Run(3.0f);
+    EXPECT_NEAR(Engine::Length(camera->Lean()), 0.0f, 0.02f);
+}
 
 // A whole fight: the stroke slashes each hammer's head while it lies slammed
 // until both are lost, then the boss itself until it dies; the level music

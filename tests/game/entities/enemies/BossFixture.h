@@ -59,10 +59,14 @@ protected:
         values.scale = size;
         values.kid = kid.get();
         values.stroke = stroke.get();
+        values.game_camera = game_camera;
         boss->Init(values.name);
         boss->SetUpFromLevel(values);
         return boss;
     }
+
+    // The camera the level hands each boss; none unless a test makes one.
+    Engine::iBaseEntity* game_camera = nullptr;
 
     // A boss that has grown through its intro and taunts.
     Game::cBossEnemy* TauntingBoss() {

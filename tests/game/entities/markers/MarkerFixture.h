@@ -15,13 +15,15 @@
 
 namespace MarkerTest {
 
-// A camera entity that only records the shots it is given.
+// A camera entity that only records the shots it is given and the points it is asked to frame.
 class cShotRecorder : public Engine::cEntity, public Game::iCinematicCamera {
 public:
     std::int32_t GetType() const override { return Game::GAME_ENT_TYPES::GAME_CAMERA; }
     void StartShot(const Game::CinematicTarget& shot) override { shots.push_back(shot); }
+    void FrameAlso(const Engine::Vector3& point) override { framed.push_back(point); }
 
     std::vector<Game::CinematicTarget> shots;
+    std::vector<Engine::Vector3> framed;
 };
 
 class MarkerFixture : public EnemyTest::EnemyFixture {
