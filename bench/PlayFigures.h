@@ -4,11 +4,18 @@
 // the whole frame per frame of play, the level's load), the step's time read
 // from the profiler's records, scripted key presses, and the counters a run
 // reports.
+//
+// The step is timed by the wall clock, so on a busy machine its worst counts
+// the moments the system gave the core to something else. The thread's own
+// CPU time per frame does not: where a run takes it, the worst of it (frames
+// that loaded a level left out, their load is reported as a load) shows
+// whether the game's own work ever came near the step's goal.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <ctime>
 #include <vector>
 
 #include "engine/platform/cInputScript.h"
@@ -25,6 +32,7 @@ inline constexpr int kEscapeKey = 0x1B;
 struct sRunFigures {
     std::vector<double> step_seconds;   // per frame with a gameplay step
     std::vector<double> frame_seconds;  // per frame, wall clock
+    std::vector<double> cpu_seconds;    // per frame that loaded no level, the thread's CPU time; may stay empty
     double load_seconds = 0.0;
     bool won = false;
 };
@@ -58,6 +66,13 @@ inline double StepTotal() {
     return total;
 }
 
+// Seconds of CPU time the calling thread has used.
+inline double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 inline void PushKey(Engine::cInputScript::eAction action, int key) {
     Engine::cInputScript::Event event;
     event.action = action;
@@ -74,6 +89,10 @@ inline void Report(benchmark::State& state, const sRunFigures& figures) {
     state.counters["frame_mean_ms"] = Mean(figures.frame_seconds) * 1e3;
     state.counters["frame_worst_ms"] = Worst(figures.frame_seconds) * 1e3;
     state.counters["load_ms"] = figures.load_seconds * 1e3;
+    if (!figures.cpu_seconds.empty()) {
+        state.counters["frame_cpu_mean_us"] = Mean(figures.cpu_seconds) * 1e6;
+        state.counters["frame_cpu_worst_us"] = Worst(figures.cpu_seconds) * 1e6;
+    }
 }
 
 }  // namespace Bench

@@ -9,9 +9,10 @@
 // gameplay step of every frame of play (the sum of its stages as the
 // gameplay state samples them for the profiler), mean, 99th percentile and
 // worst (on a busy machine the worst is often a frame the system took the
-// core away from, the percentile is not); the whole
-// frame; the level's load as the gameplay state times it; whether the bot
-// won. Goals: the step under 1 ms mean and 2 ms worst, every load under
+// core away from, the percentile is not); the whole frame, by the wall clock
+// and by the main thread's CPU time (the bot's own work left out, and the
+// frames that restarted the level after a death, whose load is a load); the
+// level's load as the gameplay state times it; whether the bot won. Goals: the step under 1 ms mean and 2 ms worst, every load under
 // 100 ms. A level the run never reaches is an error.
 
 #include <benchmark/benchmark.h>
@@ -69,6 +70,7 @@ public:
 
     void Drive(float dt, unsigned frame) {
         const Clock::time_point now = Clock::now();
+        const double cpu_now = Bench::ThreadCpuSeconds();
         const double step_total = Bench::StepTotal();
         const double load_total = Bench::ProfileTotal(Bench::kLoadProfile);
         if (Game::cLevelManager::Instance().level_name != name) {
@@ -76,13 +78,14 @@ public:
         } else {
             if (frames_in_level++ == 0) figures.load_seconds = load_total - last_load_total;
             if (frames_in_level == kSkipStoryFrames && HasStory(name)) PressEscape();
-            Measure(now, step_total);
+            Measure(now, step_total, cpu_now - last_cpu, load_total != last_load_total);
             bot.Step(dt);
             if ((bot.KidHasWon() || play_frames >= play_frame_limit) && !closing) Close();
         }
         last_frame = now;
         last_step_total = step_total;
         last_load_total = load_total;
+        last_cpu = Bench::ThreadCpuSeconds();
     }
 
     void LimitPlayFrames(unsigned limit) { play_frame_limit = limit; }
@@ -104,10 +107,11 @@ private:
     }
 
     // A frame counts once the gameplay step ran in it and the warm frames are past.
-    void Measure(Clock::time_point now, double step_total) {
+    void Measure(Clock::time_point now, double step_total, double cpu_seconds, bool loaded) {
         if (step_total <= last_step_total || ++play_frames <= kWarmFrames) return;
         figures.frame_seconds.push_back(std::chrono::duration<double>(now - last_frame).count());
         figures.step_seconds.push_back(step_total - last_step_total);
+        if (!loaded) figures.cpu_seconds.push_back(cpu_seconds);
     }
 
     void Close() {
@@ -123,6 +127,7 @@ private:
     Clock::time_point last_frame;
     double last_step_total = 0.0;
     double last_load_total = 0.0;
+    double last_cpu = 0.0;
     unsigned frames_in_level = 0;
     unsigned play_frames = 0;
     unsigned play_frame_limit = kFrameLimit;
