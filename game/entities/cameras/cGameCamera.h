@@ -51,10 +51,10 @@ public:
     // The follow pose looks this far above the followed entity's position.
     static constexpr float kLookHeight = 1.0f;
     static constexpr float kFramingReach = 16.0f;
-    static constexpr float kFramingShare = 0.4f;
-    static constexpr float kMostLean = 4.5f;
-    static constexpr float kLeanTime = 0.6f;
-    static constexpr float kPullBack = 3.0f;
+    static constexpr float kFramingShare = 0.55f;
+    static constexpr float kMostLean = 6.0f;
+    static constexpr float kLeanTime = 0.8f;
+    static constexpr float kPullBack = 4.0f;
 
     std::int32_t GetType() const override { return GAME_ENT_TYPES::GAME_CAMERA; }
 

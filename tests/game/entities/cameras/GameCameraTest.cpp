@@ -236,8 +236,8 @@ TEST_F(GameCameraTest, TheShippedAngleKeepsTheWalkingKidInTheMiddleOfThePicture)
     EXPECT_GT(camera->eye.y, kid->position.y + 50.0f);
 }
 
-// Framing: how far the look-at point leans after three seconds of asking
-// (six time constants: the glide is over) for a point at each offset from the kid.
+// Framing: how far the look-at point leans after four seconds of asking
+// (five times the lean time: the easing is over) for a point at each offset from the kid.
 TEST_F(GameCameraTest, FramingLeansTowardThePointByItsShareAtMostTheMostLeanAndOnlyWithinReach) {
     struct Case {
         Vector3 offset;  // of the framed point from the kid's feet
@@ -258,7 +258,7 @@ TEST_F(GameCameraTest, FramingLeansTowardThePointByItsShareAtMostTheMostLeanAndO
         cGameCamera* camera = MakeCamera();
         Followed(k);
         camera->follow = &followed;
-        for (float t = 0.0f; t < 3.0f; t += kFrame) {
+        for (float t = 0.0f; t < 4.0f; t += kFrame) {
             camera->FrameAlso(k + c.offset);
             camera->Update(kFrame);
         }
@@ -286,17 +286,18 @@ TEST_F(GameCameraTest, TheLeanEasesThereAndBackWithoutJumpingOrOvershooting) {
         EXPECT_GE(camera->Lean().z, full - 1e-4f) << "never beyond the full lean";
         EXPECT_LE(camera->Lean().z, 1e-4f) << "never back past the kid";
     };
-    for (float t = 0.0f; t < 3.0f; t += kFrame) step(true);
+    for (float t = 0.0f; t < 4.0f; t += kFrame) step(true);
     EXPECT_NEAR(camera->Lean().z, full, 0.02f);
     EXPECT_LT(first_step, 0.1f * biggest_step) << "the picture starts moving gently";
     // The asking stops (the boss has left play): the camera eases back over the kid.
-    for (float t = 0.0f; t < 3.0f; t += kFrame) step(false);
+    for (float t = 0.0f; t < 4.0f; t += kFrame) step(false);
     ExpectNear(camera->Lean(), {}, 0.02f);
     EXPECT_LT(biggest_step, 0.1f) << "no frame moves the picture by more than a tenth of a unit";
 }
 
 // A long frame (a hitch, or play's largest step) is as steady as many short ones.
 TEST_F(GameCameraTest, TheLeanStaysSteadyAtLongSteps) {
+    const float full = -10.0f * cGameCamera::kFramingShare;
     for (float dt : {0.1f, 0.5f, 2.0f}) {
         cGameCamera* camera = MakeCamera();
         Followed({});
@@ -304,10 +305,10 @@ TEST_F(GameCameraTest, TheLeanStaysSteadyAtLongSteps) {
         for (int frame = 0; frame < 40; ++frame) {
             camera->FrameAlso({0.0f, 0.0f, -10.0f});
             camera->Update(dt);
-            EXPECT_GE(camera->Lean().z, -4.0f - 1e-4f) << dt;
+            EXPECT_GE(camera->Lean().z, full - 1e-4f) << dt;
             EXPECT_LE(camera->Lean().z, 1e-4f) << dt;
         }
-        EXPECT_NEAR(camera->Lean().z, -4.0f, 0.02f) << dt;
+        EXPECT_NEAR(camera->Lean().z, full, 0.02f) << dt;
     }
 }
 
@@ -331,7 +332,8 @@ TEST_F(GameCameraTest, FramedAtTheShippedAngleTheBossAndTheKidTenUnitsApartBothS
     const std::string shipped = TestSupport::SourceDir() + "/GameData/XML_Game/GameCamera.xml";
     dir.Write("GameData/XML_Game/GameCamera.xml", TestSupport::ReadFile(shipped));
     const Vector3 kid{0.0f, 0.0f, 10.0f};
-    const Vector3 boss_feet{}, boss_head{0.0f, 3.0f, 0.0f};
+    // The boss of the last level stands about four units tall with its ring of icons.
+    const Vector3 boss_feet{}, boss_head{0.0f, 4.0f, 0.0f};
     const auto inside = [](const Vector3& pixel, float margin) {
         return pixel.x > margin && pixel.x < 1280.0f - margin && pixel.y > margin && pixel.y < 720.0f - margin;
     };
@@ -339,7 +341,7 @@ TEST_F(GameCameraTest, FramedAtTheShippedAngleTheBossAndTheKidTenUnitsApartBothS
         cGameCamera* camera = MakeCamera();
         Followed(kid);
         camera->follow = &followed;
-        for (float t = 0.0f; t < 3.0f; t += kFrame) {
+        for (float t = 0.0f; t < 4.0f; t += kFrame) {
             if (framed) camera->FrameAlso(boss_feet);
             camera->Update(kFrame);
         }

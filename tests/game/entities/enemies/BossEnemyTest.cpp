@@ -303,7 +303,7 @@ TEST_F(BossEnemyTest, TheGameCameraFramesTheBossWhileItIsInPlayAndLeansBackOnceI
     game_camera = camera;
     cBossEnemy* boss = TauntingBoss();
     ASSERT_NE(boss, nullptr);
-    Run(3.0f);
+    Run(4.0f);
     EXPECT_NEAR(camera->Lean().x, 0.0f, 0.01f);
     EXPECT_NEAR(camera->Lean().z, -Game::cGameCamera::kMostLean, 0.02f);
 
@@ -313,7 +313,7 @@ TEST_F(BossEnemyTest, TheGameCameraFramesTheBossWhileItIsInPlayAndLeansBackOnceI
     boss->damage = boss->health;
     Run(2.5f);  // it shrinks for two seconds and leaves play
     ASSERT_FALSE(boss->active);
-    Run(3.0f);
+    Run(4.0f);
     EXPECT_NEAR(Engine::Length(camera->Lean()), 0.0f, 0.02f);
 }
 
