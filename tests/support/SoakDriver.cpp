@@ -108,6 +108,7 @@ void SoakDriver::MainMenu() {
     if (step_in_state == 0 && time_in_state > kSettleSeconds) {
         CheckPools("main menu");
         rounds.MenuVisit(ResidentBytes());
+        ReportRoundAtTheMenu();
         if (std::chrono::steady_clock::now() >= deadline || rounds.Empty()) {
             input.Push(0, ScheduledInput::MakeEvent(ScheduledInput::eAction::Close));
             finished = true;
@@ -117,6 +118,17 @@ void SoakDriver::MainMenu() {
     } else if (step_in_state == 1 && time_in_state > 2.0f * kSettleSeconds) {
         if (input.Click("SelectLevelPanel_button_" + std::to_string(rounds.Next().level + 1))) step_in_state = 2;
     }
+}
+
+// The memory at the first menu visit after each whole round, the figures the growth bound is about.
+void SoakDriver::ReportRoundAtTheMenu() {
+    if (rounds.Rounds() == rounds_reported) return;
+    rounds_reported = rounds.Rounds();
+    char line[160];
+    std::snprintf(line, sizeof line, "round %d whole: resident %.1f MB at the main menu, heap in use %.1f MB\n",
+                  rounds_reported, static_cast<double>(ResidentBytes()) / 1048576.0,
+                  static_cast<double>(HeapInUse()) / 1048576.0);
+    report << line << std::flush;
 }
 
 void SoakDriver::Results() {

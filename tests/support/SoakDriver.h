@@ -68,6 +68,7 @@ public:
 private:
     void Enter(int32_t new_state);
     void MainMenu();
+    void ReportRoundAtTheMenu();
     void Play(float dt);
     void Results();
     void StartPlan();
@@ -107,6 +108,7 @@ private:
 
     std::map<std::string, Pools> first_pools;
     int pool_faults = 0;
+    int rounds_reported = 0;
 
     ScheduledInput input;
 };
