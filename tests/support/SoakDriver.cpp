@@ -1,6 +1,6 @@
 #include "tests/support/SoakDriver.h"
 
-#include <malloc.h>  // mallinfo2: the heap in use
+#include <malloc.h>  // mallinfo2 and malloc_trim: the heap in use, freed memory handed back
 #include <unistd.h>  // sysconf: the page size of the resident count
 
 #include <cstddef>
@@ -21,8 +21,11 @@
 #include "tests/support/LevelPlans.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// The heap in use under AddressSanitizer: its runtime exports this, though GCC ships no header declaring it.
+// The heap in use under AddressSanitizer, and the hand-back of its quarantine
+// and free lists to the system: its runtime exports both, though GCC ships no
+// header declaring them.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #endif
 
 namespace TestSupport {
@@ -314,7 +317,15 @@ std::size_t SoakDriver::HeapInUse() {
 #endif
 }
 
+// Freed memory is handed back to the system first, so that what the allocator
+// keeps for reuse (AddressSanitizer's quarantine above all, which cycles
+// through fresh pages as the game frees) is not counted as the game's.
 std::size_t SoakDriver::ResidentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0;
     std::size_t resident = 0;

@@ -58,7 +58,7 @@ public:
     static constexpr std::chrono::minutes kOvertime{10};
     const SoakRounds& Rounds() const { return rounds; }
     int PoolFaults() const { return pool_faults; }
-    // Resident memory in bytes now.
+    // Resident memory in bytes now, once freed memory has been handed back to the system.
     static std::size_t ResidentBytes();
     // The bytes the program's allocations hold now.
     static std::size_t HeapInUse();
