@@ -1,16 +1,17 @@
 // soak: the game played headless, in this process, through its real start-up,
 // main loop and shut-down, by the soak driver (SoakDriver.h): every shipped
 // level (GameData/Level/Level<n>.xml) in turn, round after round, with wins,
-// deaths, pauses, restarts and quits, for the time given; tools/scripts/soak
-// runs it in the sanitizer build.
+// deaths, pauses, restarts and quits (SoakRounds.h), for the time given;
+// tools/scripts/soak runs it in the sanitizer build.
 //
 //   soak [--minutes M] [--growth-bound MB]      defaults: 2 minutes, 48 MB
 //
 // The player has won every level already, so the menu offers them all. The
 // run fails when the pools of a screen differ from its first visit, when the
 // resident memory at the end exceeds the baseline (the first menu visit
-// after the first whole round) by more than the bound, or when no level was
-// played; a sanitizer report ends the process with its own failure.
+// after the first whole round) by more than the bound, when no round was
+// finished (no baseline), or when no level was won; a sanitizer report ends
+// the process with its own failure.
 
 #include <cstdio>
 #include <cstdlib>
@@ -137,10 +138,11 @@ int main(int argc, char** argv) {
     const std::size_t at_end = TestSupport::SoakDriver::ResidentBytes();
     application.ShutDown();
 
-    const std::size_t baseline = driver.BaselineResident();
-    const double growth = baseline == 0 ? 0.0 : Megabytes(at_end) - Megabytes(baseline);
-    std::printf("\nSoak: %d levels played, %d won, in %d whole rounds\n", driver.LevelsPlayed(), driver.LevelsWon(),
-                driver.Rounds());
+    const TestSupport::SoakRounds& rounds = driver.Rounds();
+    const std::size_t baseline = rounds.Baseline();
+    const double growth = rounds.GrowthMb(at_end);
+    std::printf("\nSoak: %d levels played, %d won, in %d whole rounds\n", rounds.Visits(), rounds.Wins(),
+                rounds.Rounds());
     std::printf("Resident memory: %.1f MB at start, %.1f MB after the first round, %.1f MB at the end: %+.1f MB "
                 "(bound %.0f MB)\n",
                 Megabytes(at_start), Megabytes(baseline), Megabytes(at_end), growth, options.growth_bound_mb);
@@ -151,17 +153,24 @@ int main(int argc, char** argv) {
         PrintLogTail(folder.Path() / "Engine.log", 30);
         status = 1;
     }
-    if (driver.LevelsPlayed() == 0) {
-        std::printf("FAULT: no level was played\n");
+    if (rounds.Wins() == 0) {
+        std::printf("FAULT: no level was won\n");
         status = 1;
     }
     if (driver.PoolFaults() > 0) {
         std::printf("FAULT: %d screen visits found the pools changed\n", driver.PoolFaults());
         status = 1;
     }
-    if (growth > options.growth_bound_mb) {
-        std::printf("FAULT: the resident memory grew past its bound\n");
-        status = 1;
+    switch (rounds.CheckMemory(at_end, options.growth_bound_mb)) {
+        case TestSupport::SoakRounds::eMemory::NoBaseline:
+            std::printf("FAULT: no whole round was played, so the memory's growth was never measured\n");
+            status = 1;
+            break;
+        case TestSupport::SoakRounds::eMemory::BeyondBound:
+            std::printf("FAULT: the resident memory grew past its bound\n");
+            status = 1;
+            break;
+        case TestSupport::SoakRounds::eMemory::WithinBound: break;
     }
     std::printf("Soak %s\n", status == 0 ? "passed" : "FAILED");
     return status;

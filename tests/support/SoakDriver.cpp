@@ -1,6 +1,6 @@
 #include "tests/support/SoakDriver.h"
 
-#include <malloc.h>  // mallinfo2: the heap in use
+#include <malloc.h>  // mallinfo2 and malloc_trim: the heap in use, freed memory handed back
 #include <unistd.h>  // sysconf: the page size of the resident count
 
 #include <cstddef>
@@ -21,8 +21,11 @@
 #include "tests/support/LevelPlans.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// The heap in use under AddressSanitizer: its runtime exports this, though GCC ships no header declaring it.
+// The heap in use under AddressSanitizer, and the hand-back of its quarantine
+// and free lists to the system: its runtime exports both, though GCC ships no
+// header declaring them.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+extern "C" void __sanitizer_purge_allocator();
 #endif
 
 namespace TestSupport {
@@ -31,14 +34,16 @@ namespace {
 
 using eSubState = Game::cGameState_Prototype1::eSubState;
 
-constexpr const char* kPlanNames[] = {"win", "die first", "pause", "restart", "quit"};
+constexpr const char* kOpeningNames[] = {"straight", "die first", "pause", "restart"};
 constexpr const char* kPoolNames[] = {"entities",   "physics",   "physics free short", "models",
                                       "particles",  "GUI named", "GUI in use",         "lights",
                                       "lights on",  "panels",    "collision groups",   "looped sounds playing"};
 // When a plan acts, in seconds of play (the intro not counted).
 constexpr float kPlanActsAt = 4.0f;
-// The kid is left standing this long at most for the ghosts to catch her.
-constexpr float kLongestWaitToDie = 150.0f;
+// The kid is left standing this long at most for the ghosts to catch her; on a
+// visit that is quit soon after, less, so that the round stays short.
+constexpr float kLongestWaitToDie = 60.0f;
+constexpr float kLongestBriefWaitToDie = 20.0f;
 constexpr float kMenuPause = 1.5f;
 constexpr float kConfirmPause = 0.7f;
 constexpr float kRestartTime = 2.5f;
@@ -61,7 +66,7 @@ bool KidDead() {
 
 SoakDriver::SoakDriver(std::vector<int32_t> levels_, std::vector<std::string> sounds_,
                        std::chrono::seconds run_time, std::ostream& report_)
-    : levels(std::move(levels_)),
+    : rounds(std::move(levels_)),
       sounds(std::move(sounds_)),
       deadline(std::chrono::steady_clock::now() + run_time),
       report(report_) {}
@@ -89,7 +94,9 @@ void SoakDriver::Step(float dt, unsigned) {
 }
 
 void SoakDriver::Enter(int32_t new_state) {
-    if (state == Game::StatePrototype1 && !level_over) LevelOver(plan == ePlan::Quit ? "quit to the menu" : "left");
+    if (state == Game::StatePrototype1 && !level_over) {
+        LevelOver(given_up ? "given up" : quitting ? "quit to the menu" : "left");
+    }
     state = new_state;
     time_in_state = 0.0f;
     step_in_state = 0;
@@ -103,16 +110,28 @@ void SoakDriver::Enter(int32_t new_state) {
 void SoakDriver::MainMenu() {
     if (step_in_state == 0 && time_in_state > kSettleSeconds) {
         CheckPools("main menu");
-        if (round_done && baseline_resident == 0) baseline_resident = ResidentBytes();
-        if (std::chrono::steady_clock::now() >= deadline || levels.empty()) {
+        rounds.MenuVisit(ResidentBytes());
+        ReportRoundAtTheMenu();
+        if (std::chrono::steady_clock::now() >= deadline || rounds.Empty()) {
             input.Push(0, ScheduledInput::MakeEvent(ScheduledInput::eAction::Close));
             finished = true;
         } else if (input.Click("StartButton")) {
             step_in_state = 1;
         }
     } else if (step_in_state == 1 && time_in_state > 2.0f * kSettleSeconds) {
-        if (input.Click("SelectLevelPanel_button_" + std::to_string(levels[next_level] + 1))) step_in_state = 2;
+        if (input.Click("SelectLevelPanel_button_" + std::to_string(rounds.Next().level + 1))) step_in_state = 2;
     }
+}
+
+// The memory at the first menu visit after each whole round, the figures the growth bound is about.
+void SoakDriver::ReportRoundAtTheMenu() {
+    if (rounds.Rounds() == rounds_reported) return;
+    rounds_reported = rounds.Rounds();
+    char line[160];
+    std::snprintf(line, sizeof line, "round %d whole: resident %.1f MB at the main menu, heap in use %.1f MB\n",
+                  rounds_reported, static_cast<double>(ResidentBytes()) / 1048576.0,
+                  static_cast<double>(HeapInUse()) / 1048576.0);
+    report << line << std::flush;
 }
 
 void SoakDriver::Results() {
@@ -126,7 +145,13 @@ void SoakDriver::Results() {
 
 void SoakDriver::StartPlan() {
     playing = Game::cLevelManager::Instance().current_number;
-    plan = static_cast<ePlan>(levels_played % static_cast<int>(ePlan::kCount));
+    visit = rounds.Next();
+    if (visit.level != playing) {
+        report << "  Level" << playing << " started where the round expected Level" << visit.level << "\n";
+    }
+    opening_done = false;
+    quitting = false;
+    given_up = false;
     plan_step = 0;
     plan_time = 0.0f;
     play_time = 0.0f;
@@ -152,76 +177,102 @@ void SoakDriver::Play(float dt) {
     play_time += dt;
     if (sub_state == eSubState::Playing || sub_state == eSubState::Dead || plan_step > 0) plan_time += dt;
     kid_died = kid_died || KidDead();
-    if (play_time > kGiveUpSeconds && plan != ePlan::Quit) {
+    if (play_time > kGiveUpSeconds && !given_up) {
         report << "  level " << playing << " not won after " << kGiveUpSeconds << " s: quit\n";
-        plan = ePlan::Quit;
-        plan_step = 0;
+        given_up = true;
+        QuitSoon();
         plan_time = kPlanActsAt;
     }
-    if (PlanStep(dt)) return;
+    if (PlanStep()) return;
     bot.Step(dt);
     if (bot.KidHasWon()) LevelOver("won");
 }
 
 // The plan's own input for this frame; true while it holds the bot back.
-bool SoakDriver::PlanStep(float) {
-    const auto pause_then = [this](const char* button, const char* confirm) {
-        if (plan_step == 0 && plan_time >= kPlanActsAt) {
-            bot.ReleaseAll();
-            input.Tap(Engine::kVK_ESCAPE);
-            plan_step = 1;
-            plan_time = 0.0f;
-        } else if (plan_step == 1 && plan_time >= kMenuPause) {
-            if (button == nullptr) input.Tap(Engine::kVK_ESCAPE);
-            plan_step = button == nullptr || input.Click(button) ? 2 : 1;
-            plan_time = 0.0f;
-        } else if (plan_step == 2 && confirm != nullptr && plan_time >= kConfirmPause) {
-            plan_step = input.Click(confirm) ? 3 : 2;
-            plan_time = 0.0f;
-        }
-        return plan_step == 1 || (plan_step == 2 && confirm != nullptr) || plan_step == 3;
-    };
-    switch (plan) {
-        case ePlan::Win: return false;
-        case ePlan::Die:
-            if (kid_died || plan_time > kLongestWaitToDie) return false;
+bool SoakDriver::PlanStep() {
+    if (quitting) return PauseThen("PausePanel_button_5", "QuitConfirmPanel_button_1");
+    const bool holding = OpeningStep();
+    if (opening_done && !visit.to_win) QuitSoon();
+    return holding;
+}
+
+// From now on the plan leads to the main menu, kPlanActsAt seconds of play later.
+void SoakDriver::QuitSoon() {
+    quitting = true;
+    plan_step = 0;
+    plan_time = 0.0f;
+}
+
+// The opening's input; sets opening_done once the kid is back in plain play.
+bool SoakDriver::OpeningStep() {
+    if (opening_done) return false;
+    const bool playing_on = PlaySubState() == eSubState::Playing;
+    switch (visit.opening) {
+        case SoakRounds::eOpening::Straight: opening_done = true; return false;
+        case SoakRounds::eOpening::Die: {
+            const float longest = visit.to_win ? kLongestWaitToDie : kLongestBriefWaitToDie;
+            if ((kid_died || plan_time > longest) && playing_on && !KidDead()) {
+                opening_done = true;
+                return false;
+            }
             if (plan_step == 0) bot.ReleaseAll();
             plan_step = 1;
             return true;
-        case ePlan::Pause:
-            pause_then(nullptr, nullptr);
+        }
+        case SoakRounds::eOpening::Pause: {
+            PauseThen(nullptr, nullptr);
+            opening_done = plan_step == 2;
             return plan_step == 1;
-        case ePlan::Restart:
+        }
+        case SoakRounds::eOpening::Restart:
             if (plan_step == 3 && plan_time >= kRestartTime) {
                 NewBot();
                 plan_step = 4;
+                opening_done = true;
             }
-            return plan_step < 4 && pause_then("PausePanel_button_1", "RestartConfirmPanel_button_0");
-        case ePlan::Quit: return pause_then("PausePanel_button_5", "QuitConfirmPanel_button_1");
-        case ePlan::kCount: break;
+            return plan_step < 4 && PauseThen("PausePanel_button_1", "RestartConfirmPanel_button_0");
+        case SoakRounds::eOpening::kCount: break;
     }
+    opening_done = true;
     return false;
 }
 
-// One line for the level played; a win moves the round on, past its last level to a new round.
+// Escape in plain play, then (after a pause) the pause menu's button, then its
+// confirmation; without a button the second Escape resumes. True while it
+// holds the bot back.
+bool SoakDriver::PauseThen(const char* button, const char* confirm) {
+    if (plan_step == 0 && plan_time >= kPlanActsAt && PlaySubState() == eSubState::Playing) {
+        bot.ReleaseAll();
+        input.Tap(Engine::kVK_ESCAPE);
+        plan_step = 1;
+        plan_time = 0.0f;
+    } else if (plan_step == 1 && plan_time >= kMenuPause) {
+        if (button == nullptr) input.Tap(Engine::kVK_ESCAPE);
+        plan_step = button == nullptr || input.Click(button) ? 2 : 1;
+        plan_time = 0.0f;
+    } else if (plan_step == 2 && confirm != nullptr && plan_time >= kConfirmPause) {
+        plan_step = input.Click(confirm) ? 3 : 2;
+        plan_time = 0.0f;
+    }
+    return plan_step == 1 || (plan_step == 2 && confirm != nullptr) || plan_step == 3;
+}
+
+// One line for the level played; whether won, quit or given up, the round moves on.
 void SoakDriver::LevelOver(const char* how) {
     level_over = true;
-    ++levels_played;
     const bool won = std::string(how) == "won";
-    char line[240];
+    char line[260];
     std::snprintf(line, sizeof line,
-                  "round %d, Level%d (%s): %s after %.1f s of play%s, resident %.1f MB, heap in use %.1f MB\n",
-                  rounds + 1, playing, kPlanNames[static_cast<int>(plan)], how, static_cast<double>(play_time),
+                  "round %d, Level%d (%s, then %s): %s after %.1f s of play%s, resident %.1f MB, heap in use %.1f "
+                  "MB\n",
+                  rounds.Rounds() + 1, playing, kOpeningNames[static_cast<int>(visit.opening)],
+                  visit.to_win ? "win" : "quit", how, static_cast<double>(play_time),
                   kid_died ? ", the kid died on the way" : "", static_cast<double>(ResidentBytes()) / 1048576.0,
                   static_cast<double>(HeapInUse()) / 1048576.0);
     report << line << std::flush;
-    if (!won) return;
-    ++levels_won;
-    if (++next_level == levels.size()) {
-        next_level = 0;
-        ++rounds;
-        round_done = true;
-    }
+    rounds.VisitOver(won        ? SoakRounds::eOutcome::Won
+                     : given_up ? SoakRounds::eOutcome::GivenUp
+                                : SoakRounds::eOutcome::Quit);
 }
 
 // ---- Pools and memory ----------------------------------------------------------------
@@ -249,7 +300,7 @@ void SoakDriver::CheckPools(const char* screen) {
     const auto [first, inserted] = first_pools.emplace(screen, now);
     if (inserted || first->second == now) return;
     ++pool_faults;
-    report << "FAULT: the " << screen << " after " << levels_played << " levels holds " << Describe(now)
+    report << "FAULT: the " << screen << " after " << rounds.Visits() << " levels holds " << Describe(now)
            << "; its first visit held " << Describe(first->second) << "\n";
 }
 
@@ -266,7 +317,15 @@ std::size_t SoakDriver::HeapInUse() {
 #endif
 }
 
+// Freed memory is handed back to the system first, so that what the allocator
+// keeps for reuse (AddressSanitizer's quarantine above all, which cycles
+// through fresh pages as the game frees) is not counted as the game's.
 std::size_t SoakDriver::ResidentBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
+    malloc_trim(0);
+#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t size = 0;
     std::size_t resident = 0;

@@ -4,21 +4,20 @@
 // real input path only, until the time is up; and who watches that nothing a
 // level made outlives it.
 //
-// Each level played gets the next of five plans, in turn: win outright; stand
-// still until the kid dies (the level starts again by itself) and then win;
-// pause and resume, then win; restart from the pause menu, then win; quit to
-// the main menu from the pause menu (the same level is chosen again). The
-// playthrough bot does the walking and the fighting; an intro story is passed
-// with Escape. A won level's results screen leads on with Next, which plays
-// the next level, or after the last one shows the closing story and comes
-// back to the menu. A level not won after kGiveUpSeconds of play is quit.
+// The order of play is SoakRounds': each level once a round, opened
+// straight, by a death on purpose, a pause or a restart, then either won or
+// quit to the main menu from the pause menu. The playthrough bot does the
+// walking and the fighting; an intro story is passed with Escape. A won
+// level's results screen leads on with Next, which plays the next level, or
+// after the last one shows the closing story and comes back to the menu. A
+// level not won after kGiveUpSeconds of play is quit and the round goes on.
 //
 // Every visit to the main menu and to the results screen, once the screen
 // has settled, counts the pools (entities, physics objects, model
 // components, particle systems, GUI elements, lights, watch panels, collision
 // groups, and the catalogued sounds playing): each must hold what it held at
 // the first visit to that screen. The resident memory is read at each menu
-// visit; the first visit after the first whole round is the baseline.
+// visit for the rounds' baseline.
 //
 // When the time is up the driver closes the window at the next menu visit.
 // It writes one line per level played and per fault to the report stream.
@@ -32,6 +31,7 @@
 
 #include "tests/support/PlaythroughBot.h"
 #include "tests/support/ScheduledInput.h"
+#include "tests/support/SoakRounds.h"
 
 namespace TestSupport {
 
@@ -39,8 +39,6 @@ class SoakDriver {
 public:
     static constexpr float kSettleSeconds = 1.5f;
     static constexpr float kGiveUpSeconds = 480.0f;
-
-    enum class ePlan { Win, Die, Pause, Restart, Quit, kCount };
 
     // What the pools hold at one moment; see the banner.
     struct Pools {
@@ -58,12 +56,9 @@ public:
     bool Finished() const { return finished; }
     // How long past its time a run may go on to finish the level in play.
     static constexpr std::chrono::minutes kOvertime{10};
-    int LevelsPlayed() const { return levels_played; }
-    int LevelsWon() const { return levels_won; }
-    int Rounds() const { return rounds; }
+    const SoakRounds& Rounds() const { return rounds; }
     int PoolFaults() const { return pool_faults; }
-    // Resident memory in bytes at the first menu visit after the first round (0 before it), and now.
-    std::size_t BaselineResident() const { return baseline_resident; }
+    // Resident memory in bytes now, once freed memory has been handed back to the system.
     static std::size_t ResidentBytes();
     // The bytes the program's allocations hold now.
     static std::size_t HeapInUse();
@@ -73,17 +68,21 @@ public:
 private:
     void Enter(int32_t new_state);
     void MainMenu();
+    void ReportRoundAtTheMenu();
     void Play(float dt);
     void Results();
     void StartPlan();
     void NewBot();
-    bool PlanStep(float dt);
+    bool PlanStep();
+    bool OpeningStep();
+    bool PauseThen(const char* button, const char* confirm);
+    void QuitSoon();
     void CheckPools(const char* screen);
     Pools CountPools() const;
     std::string Describe(const Pools& pools) const;
     void LevelOver(const char* how);
 
-    std::vector<int32_t> levels;
+    SoakRounds rounds;
     std::vector<std::string> sounds;
     std::chrono::steady_clock::time_point deadline;
     std::ostream& report;
@@ -94,16 +93,13 @@ private:
     int step_in_state = 0;
     bool finished = false;
 
-    // The round: the index of the level to choose next, and the plays so far.
-    std::size_t next_level = 0;
-    int rounds = 0;
-    int levels_played = 0;
-    int levels_won = 0;
-    bool round_done = false;
-
-    // The level in play and its plan.
+    // The level in play, its visit, and how far its plan has gone: the
+    // opening's steps, then (for a visit not played to a win) the quit's.
     int32_t playing = -1;
-    ePlan plan = ePlan::Win;
+    SoakRounds::Visit visit;
+    bool opening_done = false;
+    bool quitting = false;
+    bool given_up = false;
     int plan_step = 0;
     float plan_time = 0.0f;
     float play_time = 0.0f;
@@ -112,7 +108,7 @@ private:
 
     std::map<std::string, Pools> first_pools;
     int pool_faults = 0;
-    std::size_t baseline_resident = 0;
+    int rounds_reported = 0;
 
     ScheduledInput input;
 };
