@@ -28,22 +28,23 @@ def build_kid():
         ("sphere", (10, 6, 0.14), T((0, 0, 0.76), (1, 1, 0.6)), "trim"),
     ], pivot=(0, 0, 0.3), parent=root)
     head = part("Head", "kid", [
-        ("sphere", (14, 9, 0.33), T((0.03, 0, 1.04), (1, 1, 0.95)), "skin"),
+        ("sphere", (14, 9, 0.30), T((0.02, 0, 1.02), (1, 1, 0.95)), "skin"),
         # The hood is pulled back off the brow, so from the game camera high in front the face
-        # shows as a pale round framed by the dark red hood behind it.
-        ("sphere", (12, 8, 0.36), T((-0.14, 0, 1.12)), "hood"),
-        ("cone", (8, 0.13, 0.006, 0.30), T((-0.44, 0, 1.28), rotation=(0, -60, 0)), "hood"),
+        # shows as a pale round framed by the dark red hood behind it.  The head keeps within
+        # the bounds it always had: the model's box is the kid's box for collisions.
+        ("sphere", (12, 8, 0.32), T((-0.08, 0, 1.06)), "hood"),
+        ("cone", (8, 0.13, 0.006, 0.30), T((-0.30, 0, 1.22), rotation=(0, -60, 0)), "hood"),
         # The face sits high on the head, turned up towards the camera: tall dark eyes, each
         # with a catch of light, round cheeks and a small open smile.
-        ("sphere", (8, 4, 0.07), T((0.32, 0.115, 1.11), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
-        ("sphere", (8, 4, 0.07), T((0.32, -0.115, 1.11), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
-        ("sphere", (4, 3, 0.024), T((0.34, 0.095, 1.15)), "shine"),
-        ("sphere", (4, 3, 0.024), T((0.34, -0.135, 1.15)), "shine"),
-        ("sphere", (6, 3, 0.07), T((0.29, 0.2, 1.0), (0.35, 1, 0.7)), "cheek"),
-        ("sphere", (6, 3, 0.07), T((0.29, -0.2, 1.0), (0.35, 1, 0.7)), "cheek"),
-        ("sphere", (6, 3, 0.05), T((0.335, 0.0, 1.0), (0.6, 1.6, 0.7), (0, -8, 0)), "mouth"),
-        ("sphere", (8, 6, 0.09), T((0.02, 0.36, 0.92), (0.9, 0.9, 1.2)), "hair"),
-        ("sphere", (8, 6, 0.09), T((0.02, -0.36, 0.92), (0.9, 0.9, 1.2)), "hair"),
+        ("sphere", (8, 4, 0.065), T((0.29, 0.105, 1.08), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
+        ("sphere", (8, 4, 0.065), T((0.29, -0.105, 1.08), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
+        ("sphere", (4, 3, 0.022), T((0.305, 0.085, 1.115)), "shine"),
+        ("sphere", (4, 3, 0.022), T((0.305, -0.125, 1.115)), "shine"),
+        ("sphere", (6, 3, 0.065), T((0.26, 0.18, 0.97), (0.35, 1, 0.7)), "cheek"),
+        ("sphere", (6, 3, 0.065), T((0.26, -0.18, 0.97), (0.35, 1, 0.7)), "cheek"),
+        ("sphere", (6, 3, 0.05), T((0.298, 0.0, 0.965), (0.6, 1.6, 0.7), (0, -8, 0)), "mouth"),
+        ("sphere", (8, 6, 0.09), T((0.0, 0.34, 0.90), (0.9, 0.9, 1.2)), "hair"),
+        ("sphere", (8, 6, 0.09), T((0.0, -0.34, 0.90), (0.9, 0.9, 1.2)), "hair"),
     ], pivot=(0, 0, 0.78), parent=root)
     arm_l = part("ArmL", "kid", [
         ("cone", (8, 0.065, 0.05, 0.28), T((0, 0.2, 0.57)), "cloak"),
