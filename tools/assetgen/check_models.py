@@ -3,7 +3,8 @@
 Usage: /usr/bin/python3 check_models.py GAMEDATA_DIR [GROUP ...]
 MD2: header, section bounds, vertex and triangle limits, frame names (at most
 15 characters), the animation names the game plays, skin size equal to the
-texture's size.  .X: parses back with matching counts.  Textures: power-of-two
+texture's size, the first frame within the game's collision box where the box comes
+from the model.  .X: parses back with matching counts.  Textures: power-of-two
 squares of 256 or 512 that read the same upside down.  Exits non-zero with one line per fault.
 """
 
@@ -32,6 +33,23 @@ def check_texture(path, atlas_texture=True):
     return [], (width, height)
 
 
+# Models whose first frame's box is the game's collision box for them: the kid's (see cKid)
+# must not grow, or play changes (a larger head has lost her the boss fight).  Min and max corner,
+# in the file's own space, with the quantisation's slack.
+COLLISION_BOXES = {"kid.md2": ((-0.415, -0.525, -0.008), (0.338, 0.421, 1.387))}
+BOX_SLACK = 0.002
+
+
+def check_box(path, positions):
+    low, high = COLLISION_BOXES[os.path.basename(path)]
+    lowest = [min(p[axis] for p in positions) for axis in range(3)]
+    highest = [max(p[axis] for p in positions) for axis in range(3)]
+    if any(lowest[a] < low[a] - BOX_SLACK or highest[a] > high[a] + BOX_SLACK for a in range(3)):
+        return ["%s: the first frame spans %s to %s, outside the collision box %s to %s the game plays with" %
+                (path, [round(v, 3) for v in lowest], [round(v, 3) for v in highest], low, high)]
+    return []
+
+
 def check_md2(path, animations, budget, skin_size):
     faults = []
     with open(path, "rb") as f:
@@ -51,6 +69,8 @@ def check_md2(path, animations, budget, skin_size):
         faults.append("%s: animations %s, the game plays %s" % (path, sorted(found), sorted(animations)))
     if model["skin_size"] != skin_size:
         faults.append("%s: skin size %s, texture size %s" % (path, model["skin_size"], skin_size))
+    if os.path.basename(path) in COLLISION_BOXES:
+        faults += check_box(path, frames[0][1])
     w, h = model["skin_size"]
     if any(not (0 <= s <= w and 0 <= t <= h) for s, t in model["texcoords"]):
         faults.append("%s: a texture coordinate lies outside the skin" % path)

@@ -239,11 +239,16 @@ def render_model(entry, models_dir, textures_dir, out_png):
 KERNEL_PINS = ("CYCLES_CPU_NO_AVX2", "CYCLES_CPU_NO_AVX")
 
 
-def main(models_dir, textures_dir, out_dir, out_labels, groups):
+def require_kernel_pins():
+    """Refuses to render unless Blender was started on the pinned kernels."""
     unpinned = [name for name in KERNEL_PINS if os.environ.get(name) != "1"]
     if unpinned:
         raise SystemExit("Error: Cycles may render on the host's own kernels, which round differently; "
                          "start Blender with %s=1 (tools/assetgen/build does)" % "=1 ".join(unpinned))
+
+
+def main(models_dir, textures_dir, out_dir, out_labels, groups):
+    require_kernel_pins()
     os.makedirs(out_dir, exist_ok=True)
     labels, missing = [], []
     for entry in manifest.MODELS:

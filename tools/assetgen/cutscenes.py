@@ -41,13 +41,14 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import contact_sheet  # noqa: E402
 import cutscene_stage  # noqa: E402
 import manifest  # noqa: E402
 from models_characters import lantern_arm  # noqa: E402
 from models_characters_enemies import witch_grab_start, witch_holding, witch_walk  # noqa: E402
 
 SEED = 11
-SAMPLES = 64  # per pixel; there is no denoiser, the painting step smooths what noise is left
+SAMPLES = 64  # per pixel; Blender here has no denoiser, the painting step smooths what noise is left
 CAMERA = ((0.0, -19.5, 2.9), (0.0, 0.0, 1.3), 50.0)  # location, target, lens (mm, 36 mm wide)
 
 MOON = (0.62, 0.7, 1.0)
@@ -417,6 +418,7 @@ def picture(name, textures_dir, out_dir, width, samples):
 
 
 def main(textures_dir, out_dir, width, samples, names):
+    contact_sheet.require_kernel_pins()
     os.makedirs(out_dir, exist_ok=True)
     for name in names or sorted(SCENES):
         picture(name, textures_dir, out_dir, width, samples)

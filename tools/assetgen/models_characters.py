@@ -29,17 +29,20 @@ def build_kid():
     ], pivot=(0, 0, 0.3), parent=root)
     head = part("Head", "kid", [
         ("sphere", (14, 9, 0.30), T((0.02, 0, 1.02), (1, 1, 0.95)), "skin"),
-        ("sphere", (12, 8, 0.335), T((-0.05, 0, 1.05)), "hood"),
+        # The hood is pulled back off the brow, so from the game camera high in front the face
+        # shows as a pale round framed by the dark red hood behind it.  The head keeps within
+        # the bounds it always had: the model's box is the kid's box for collisions.
+        ("sphere", (12, 8, 0.32), T((-0.08, 0, 1.06)), "hood"),
         ("cone", (8, 0.13, 0.006, 0.30), T((-0.30, 0, 1.22), rotation=(0, -60, 0)), "hood"),
-        # The face is drawn big enough to read from the game camera: tall dark eyes, each
+        # The face sits high on the head, turned up towards the camera: tall dark eyes, each
         # with a catch of light, round cheeks and a small open smile.
-        ("sphere", (8, 4, 0.06), T((0.29, 0.1, 1.04), (0.42, 0.8, 1.35)), "eye"),
-        ("sphere", (8, 4, 0.06), T((0.29, -0.1, 1.04), (0.42, 0.8, 1.35)), "eye"),
-        ("sphere", (4, 3, 0.02), T((0.31, 0.085, 1.07)), "shine"),
-        ("sphere", (4, 3, 0.02), T((0.31, -0.115, 1.07)), "shine"),
-        ("sphere", (6, 3, 0.06), T((0.26, 0.175, 0.95), (0.35, 1, 0.7)), "cheek"),
-        ("sphere", (6, 3, 0.06), T((0.26, -0.175, 0.95), (0.35, 1, 0.7)), "cheek"),
-        ("sphere", (6, 3, 0.035), T((0.297, 0.0, 0.915), (0.7, 1.5, 0.55)), "mouth"),
+        ("sphere", (8, 4, 0.065), T((0.29, 0.105, 1.08), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
+        ("sphere", (8, 4, 0.065), T((0.29, -0.105, 1.08), (0.42, 0.8, 1.35), (0, -16, 0)), "eye"),
+        ("sphere", (4, 3, 0.022), T((0.305, 0.085, 1.115)), "shine"),
+        ("sphere", (4, 3, 0.022), T((0.305, -0.125, 1.115)), "shine"),
+        ("sphere", (6, 3, 0.065), T((0.26, 0.18, 0.97), (0.35, 1, 0.7)), "cheek"),
+        ("sphere", (6, 3, 0.065), T((0.26, -0.18, 0.97), (0.35, 1, 0.7)), "cheek"),
+        ("sphere", (6, 3, 0.05), T((0.298, 0.0, 0.965), (0.6, 1.6, 0.7), (0, -8, 0)), "mouth"),
         ("sphere", (8, 6, 0.09), T((0.0, 0.34, 0.90), (0.9, 0.9, 1.2)), "hair"),
         ("sphere", (8, 6, 0.09), T((0.0, -0.34, 0.90), (0.9, 0.9, 1.2)), "hair"),
     ], pivot=(0, 0, 0.78), parent=root)

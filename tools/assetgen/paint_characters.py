@@ -73,16 +73,16 @@ ATLASES = {
 # family of colours of their own, so they differ in colour as well as in shape.
 RECIPES = {
     "kid": {
-        "skin": ("flat", "#ffd8bf"),
+        "skin": ("flat", "#f8cfb2"),
         "hair": ("gradient", "#8a4326", "#4a1e12", 0.25),
         "cloak": ("gradient", "#e0412f", "#8e1c1e", 0.2),
-        "hood": ("gradient", "#c9342a", "#7a1619", 0.2),
+        "hood": ("gradient", "#a82a26", "#5e1016", 0.2),
         "trim": ("gradient", "#ffd35a", "#e09a22", 0.15),
         "boots": ("gradient", "#5b3a2a", "#2e1c15", 0.2),
         "metal": ("gradient", "#8a6a3c", "#3f2d1a", 0.25),
         "glass": ("radial", "#fffbe0", "#ffb232", 0.05),
         "eye": ("flat", "#1c1426"),
-        "cheek": ("flat", "#ff8f8a"),
+        "cheek": ("flat", "#ff6f70"),
         "dress": ("stripes", "#3c4f9e", "#2c3a78", 5, 90, 0.15),
         "shine": ("flat", "#ffffff"),
         "mouth": ("flat", "#8a2630"),

@@ -24,6 +24,9 @@ from paint_kit import rgb, soft_blur as blur  # noqa: E402
 
 QUALITY = 90
 SEED = 41
+# The paper's fine tooth fades from full at the first mean value to none at the second.
+PAPER_PALE = (0.5, 0.8)
+SETTLE_MEDIAN = 5  # pixels across the window that settles the mist and cover passes
 
 NIGHT_TOP = rgb("#0c0f2a")
 NIGHT = rgb("#1e2244")
@@ -195,6 +198,16 @@ def night_air(colour, mist, alpha, strength):
     return colour * (1 - fog) + np.asarray(NIGHT_HAZE) * fog
 
 
+def settled(channel, width=SETTLE_MEDIAN):
+    """A pass with its sampling speckle taken out: through a see-through ghost every pixel
+    averages a few samples of the ghost and of what lies behind, so its distance (the mist pass)
+    and, against the open sky, its cover (alpha) jump from pixel to pixel.  Fed raw to the night
+    air, the ink line and the sky behind, that speckle comes back as grain; a median takes it out
+    and keeps the silhouettes where they are."""
+    image = Image.fromarray(np.ascontiguousarray(channel, np.float32), mode="F")
+    return np.asarray(image.filter(ImageFilter.MedianFilter(width)), np.float32)
+
+
 def denoised(colour, alpha, mist, reach=8, step=2, spatial=4.0, tonal=0.06, depth=0.015):
     """The render's sampling mottle smoothed away with its edges kept: a joint bilateral filter
     that averages each pixel with neighbours of like colour, like cover and like distance (the
@@ -297,7 +310,8 @@ def zones(colour, size, strength):
 
 def paper(colour, size, seed):
     """Painted paper: a faint fine tooth (any stronger reads as grain when the picture is enlarged),
-    faint fibres and a blotchy wash, fixed seed."""
+    faint fibres and a blotchy wash, fixed seed.  On pale, bright surfaces (the moon, the ghosts)
+    tooth and fibres read as grain however faint, so they fade out there; the wash stays."""
     width, height = size
     rng = np.random.default_rng(seed)
     tooth = blur(rng.random((height, width)).astype(np.float32), 0.6)
@@ -305,7 +319,8 @@ def paper(colour, size, seed):
     fibres = np.asarray(Image.fromarray(rng.random((height // 3, width // 24)).astype(np.float32), mode="F")
                         .resize(size, Image.BICUBIC), np.float32)
     wash = noise(size, 14, seed + 1)
-    value = 1.0 + 0.01 * tooth + 0.04 * (fibres - 0.5) + 0.07 * (wash - 0.5)
+    pale = smooth((colour.mean(axis=2) - PAPER_PALE[0]) / (PAPER_PALE[1] - PAPER_PALE[0]))
+    value = 1.0 + (0.01 * tooth + 0.04 * (fibres - 0.5)) * (1.0 - pale) + 0.07 * (wash - 0.5)
     return colour * value[:, :, None]
 
 
@@ -402,8 +417,8 @@ def compose(render_dir, name):
     look = LOOKS[name]
     render = np.asarray(Image.open(os.path.join(render_dir, name + ".png")).convert("RGBA"), np.float32) / 255.0
     mist = np.asarray(Image.open(os.path.join(render_dir, name + "_mist_0001.png")), np.float32)
-    mist = mist / 65535.0 if mist.max() > 255 else mist / 255.0
-    colour, alpha = render[:, :, :3], render[:, :, 3]
+    mist = settled(mist / 65535.0 if mist.max() > 255 else mist / 255.0)
+    colour, alpha = render[:, :, :3], settled(render[:, :, 3])
     horizon = facts["horizon"]
     mx, my, mr, ms = look["moon"]
     back = sky(size, horizon, look["dawn"])

@@ -64,18 +64,18 @@ INK = rgb("#07081a")
 # The kid at her cottage door in level0.jpg, in the painting's pixels: her hood (an
 # ellipse box), the dress, its yellow hem, the sleeve and hand hanging on her left (the
 # picture's right), her legs and boots, and her eyes (centres and radii).
-KID_HOOD = (342, 517, 452, 612)
+KID_HOOD = (342, 503, 452, 612)
 KID_DRESS = [(355, 598), (430, 598), (439, 684), (340, 684)]
 KID_HEM = (339, 676, 440, 698)
 KID_SLEEVE = [(424, 598), (440, 606), (452, 636), (434, 645), (425, 624)]
 KID_HAND = (427, 629, 453, 653)
 KID_LEGS = (366, 690, 411, 714)
 KID_BOOTS = ((361, 696, 385, 733), (391, 696, 416, 733))
-KID_EYES = ((365.5, 565.0), (398.5, 567.0))
-KID_EYE_RADII = (5.5, 9.0)
+KID_EYES = ((364.5, 554.0), (403.0, 556.0))
+KID_EYE_RADII = (6.5, 11.5)
 # Patches the check reads: her hood, her cheek, the dress and the hanging hand (whose
 # colours the raised arm borrows), and the lantern's glare beside her head.
-KID_HOOD_PATCH = (400, 526)
+KID_HOOD_PATCH = (397, 512)
 KID_FACE_PATCH = (382, 548)
 KID_DRESS_PATCH = (395, 640)
 KID_HAND_PATCH = (440, 641)

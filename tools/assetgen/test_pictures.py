@@ -6,7 +6,8 @@ picture's edge, every picture and cutscene of the table has its painter, the foc
 glow is clear over the button it frames and rings it with an opaque gold rim just
 outside its edge, and the button hints' glyphs have clear corners, an opaque middle,
 a dark outline, contrast left at 40 pixels, four face buttons of four hues and the
-mouse's lit button on its own side.
+mouse's lit button on its own side; a see-through ghost in a cutscene render comes out without
+grain, and the paper's tooth fades out on pale paint.
 
 Usage: /usr/bin/python3 test_pictures.py
 """
@@ -14,6 +15,7 @@ Usage: /usr/bin/python3 test_pictures.py
 import colorsys
 import contextlib
 import io
+import json
 import os
 import sys
 import tempfile
@@ -73,6 +75,64 @@ class PictureChecks(unittest.TestCase):
     def test_every_picture_and_cutscene_of_the_table_has_its_painter(self):
         self.assertEqual(sorted(paint_pictures.PAINTERS), sorted(p.texture_set for p in manifest.PICTURES))
         self.assertEqual(sorted(paint_cutscenes.LOOKS), sorted(c.name for c in manifest.CUTSCENES))
+
+
+def grain(picture, rows, columns):
+    """How far pixels stray from their neighbourhood, in levels of 255, over a patch."""
+    picture = np.asarray(picture, np.float32)
+    return float(np.abs(picture - paint_cutscenes.blur(picture, 2.0))[rows, columns].mean())
+
+
+def see_through_ghost(folder, size=(256, 128)):
+    """A render as cutscenes.py writes it, of a pale see-through ghost against the open sky on the
+    left and against near ground on the right: its cover and distance speckled as few samples
+    leave them, its colour mottled."""
+    width, height = size
+    rng = np.random.default_rng(5)
+    colour = np.full((height, width, 3), (0.3, 0.34, 0.4), np.float32)
+    alpha = np.zeros((height, width), np.float32)
+    alpha[height // 2:, :] = 1.0
+    mist = np.where(alpha > 0, 0.1, 1.0).astype(np.float32)
+    ghost = (slice(20, 108), slice(60, 196))
+    colour[ghost] = (0.86, 0.94, 0.97)
+    alpha[ghost] = np.where(alpha[ghost] > 0, 1.0, 0.96 + rng.normal(0, 0.03, alpha[ghost].shape))
+    mist[ghost] = 0.12 + np.abs(rng.normal(0, 0.04, mist[ghost].shape))
+    colour = colour + rng.normal(0, 0.015, colour.shape).astype(np.float32)
+    rgba = np.dstack([colour, np.clip(alpha, 0, 1)])
+    Image.fromarray(np.round(np.clip(rgba, 0, 1) * 255).astype(np.uint8), "RGBA").save(
+        os.path.join(folder, "level0.png"))
+    Image.fromarray(np.round(np.clip(mist, 0, 1) * 65535).astype(np.uint16)).save(
+        os.path.join(folder, "level0_mist_0001.png"))
+    with open(os.path.join(folder, "level0.json"), "w") as f:
+        json.dump({"size": size, "horizon": height // 2, "marks": {}}, f)
+
+
+class CutscenePainting(unittest.TestCase):
+    def test_a_see_through_ghost_comes_out_without_grain_against_sky_and_ground(self):
+        with tempfile.TemporaryDirectory() as folder:
+            see_through_ghost(folder)
+            picture = paint_cutscenes.compose(folder, "level0")
+        for name, rows in (("against the sky", slice(28, 56)), ("against the ground", slice(72, 100))):
+            self.assertLess(grain(picture, rows, slice(70, 186)), 1.5, name)
+
+    def test_settling_a_pass_takes_out_speckle_and_keeps_the_silhouette_where_it_is(self):
+        rng = np.random.default_rng(3)
+        field = np.where(np.arange(64)[None, :] < 32, 0.2, 0.8) * np.ones((64, 1))
+        speckled = (field + rng.normal(0, 0.05, field.shape)).astype(np.float32)
+        settled = paint_cutscenes.settled(speckled)
+        inside = (slice(4, 60), slice(4, 28))
+        self.assertLess(settled[inside].std(), speckled[inside].std() / 2)
+        self.assertTrue(np.all(settled[4:60, 29] < 0.5) and np.all(settled[4:60, 34] > 0.5))
+
+    def test_the_paper_grain_shows_on_dark_paint_and_fades_out_on_pale(self):
+        size = (192, 96)
+        tooth = {}
+        for value in (0.3, 0.9):
+            flat = np.full((size[1], size[0], 3), value, np.float32)
+            painted = paint_cutscenes.paper(flat, size, 7) * 255
+            tooth[value] = grain(painted, slice(8, 88), slice(8, 184))
+        self.assertGreater(tooth[0.3], 0.3)
+        self.assertLess(tooth[0.9], tooth[0.3] / 2)
 
 
 class Curtains(unittest.TestCase):
