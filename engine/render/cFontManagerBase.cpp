@@ -49,6 +49,20 @@ void cFontManagerBase::DrawTextAt(const std::string& text, int32_t x, int32_t y,
     Draw(text, TextRect{x, y, 0, 0}, TF_NoClip, colour, font);
 }
 
+int32_t cFontManagerBase::TextWidth(const std::string& text, int32_t font) const {
+    if (font < 0 || font >= GetFontCount()) return 0;
+    const int32_t height = Font(font).height;
+    if (!device_fonts_live) return EstimatedWidth(text, height);
+    const cTextLayout layout([this, font](uint32_t code) { return DeviceAdvance(font, code); }, height);
+    return layout.Width(text);
+}
+
+int32_t cFontManagerBase::EstimatedAdvance(int32_t height) { return (height * 3 + 4) / 5; }
+
+int32_t cFontManagerBase::EstimatedWidth(const std::string& text, int32_t height) {
+    return EstimatedAdvance(height) * static_cast<int32_t>(cTextLayout::DecodeUtf8(text).size());
+}
+
 void cFontManagerBase::OnDeviceLost() {
     if (!device_fonts_live) return;
     DeviceReleaseFonts();

@@ -43,6 +43,9 @@ public:
     void DrawTextInRect(const std::string& text, const Vector4& rectangle, uint32_t format, const ColorRGBA& colour,
                         int32_t font) override;
     void DrawTextAt(const std::string& text, int32_t x, int32_t y, const ColorRGBA& colour, int32_t font) override;
+    // Measured with the device font's advances; while the device fonts are
+    // released, estimated from the font's height (EstimatedAdvance a character).
+    int32_t TextWidth(const std::string& text, int32_t font) const override;
     void OnDeviceLost() override;
     void OnDeviceReset() override;
     int32_t GetFontCount() const override { return static_cast<int32_t>(fonts.size()); }
@@ -56,6 +59,12 @@ public:
     // left, in a back buffer of the given height, as a top-left-origin
     // rectangle, every edge truncated to an integer.
     static TextRect ToTopLeft(const Vector4& rectangle, int32_t height);
+    // How far a character of a font of the height is taken to move the pen
+    // where no device font can say: 0.6 of the line, about the bold face's
+    // widest letters, so an estimated text is never narrower than the drawn one.
+    static int32_t EstimatedAdvance(int32_t height);
+    // The estimated width of text as one line in a font of the height.
+    static int32_t EstimatedWidth(const std::string& text, int32_t height);
 
 protected:
     cFontManagerBase();
@@ -64,6 +73,8 @@ protected:
     virtual bool DeviceCreateFont(int32_t index, const FontDesc& desc) = 0;
     // Releases every device font.
     virtual void DeviceReleaseFonts() = 0;
+    // How far a character moves the pen in a live font.
+    virtual int32_t DeviceAdvance(int32_t font, uint32_t code) const = 0;
     // Draws text with a live font, colour packed as 0xAARRGGBB.
     virtual void DeviceDrawText(int32_t font, const std::string& text, const TextRect& rect, uint32_t format,
                                 uint32_t colour) = 0;

@@ -37,6 +37,8 @@ public:
 protected:
     bool DeviceCreateFont(int32_t index, const FontDesc& desc) override;
     void DeviceReleaseFonts() override { device_fonts = 0; }
+    // The null device has no glyphs: every character takes the estimate.
+    int32_t DeviceAdvance(int32_t font, uint32_t) const override { return EstimatedAdvance(Font(font).height); }
     void DeviceDrawText(int32_t font, const std::string& text, const TextRect& rect, uint32_t format,
                         uint32_t colour) override;
 

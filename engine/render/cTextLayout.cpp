@@ -72,6 +72,8 @@ std::vector<PlacedGlyph> cTextLayout::Layout(const std::string& text, const Text
     return placed;
 }
 
+int32_t cTextLayout::Width(const std::string& text) const { return LineWidth(DecodeUtf8(text), TF_SingleLine); }
+
 std::vector<uint32_t> cTextLayout::DecodeUtf8(const std::string& text) {
     std::vector<uint32_t> codes;
     codes.reserve(text.size());

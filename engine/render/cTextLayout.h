@@ -45,6 +45,9 @@ public:
     // Every visible character of text placed in rect (spaces and tabs only move the pen).
     std::vector<PlacedGlyph> Layout(const std::string& text, const TextRect& rect, uint32_t format) const;
 
+    // The width of text laid out as one line, what a single-line draw takes across.
+    int32_t Width(const std::string& text) const;
+
     // The code points of UTF-8 text.
     static std::vector<uint32_t> DecodeUtf8(const std::string& text);
 

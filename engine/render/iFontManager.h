@@ -30,6 +30,8 @@ public:
     // Draws text from (x, y) in pixels with the origin at the top left, unclipped.
     virtual void DrawTextAt(const std::string& text, int32_t x, int32_t y, const ColorRGBA& colour,
                             int32_t font) = 0;
+    // The width in pixels text takes drawn as one line in a font; 0 for an index no font has.
+    virtual int32_t TextWidth(const std::string& text, int32_t font) const = 0;
     // Releases every font's device objects.
     virtual void OnDeviceLost() = 0;
     // Makes every font again.

@@ -270,6 +270,12 @@ int32_t cGUIManager::ScreenFont() {
     return screen_font;
 }
 
+int32_t cGUIManager::ScreenTextWidth(const std::string& text) {
+    const int32_t font = ScreenFont();
+    const iFontManager* fonts = cRenderSystem::Instance().FontManager();
+    return fonts != nullptr ? fonts->TextWidth(text, font) : cFontManagerBase::EstimatedWidth(text, kScreenTextHeight);
+}
+
 void cGUIManager::Register(cUIElementBase* element) { elements.emplace(element->name, element); }
 
 void cGUIManager::RegisterInteractive(cUIInteractiveElement* element) {

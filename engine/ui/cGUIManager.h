@@ -145,6 +145,9 @@ public:
     // The font the screens' texts are drawn with, made on first use by the
     // render system's font manager (the default font when there is none or it fails).
     int32_t ScreenFont();
+    // The pixels a line of the screens' text takes across; without a font
+    // manager, estimated as every font manager estimates (a little wide).
+    int32_t ScreenTextWidth(const std::string& text);
 
     cUIImage* Background() const { return background; }
     const std::map<std::string, cUIInteractiveElement*>& Interactive() const { return interactive; }

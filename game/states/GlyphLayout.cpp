@@ -9,9 +9,8 @@ namespace Game {
 
 namespace {
 
-// The screens' bold font takes at most about 0.6 of its line a letter.
-constexpr float kPixelsPerLetter = 0.6f * static_cast<float>(Engine::cGUIManager::kScreenTextHeight);
-constexpr float kWordsPadding = 8.0f;
+// Pixels the box of a run of words reaches past its text on each side.
+constexpr float kWordsMargin = 4.0f;
 // A keycap's face sits a little above the picture's middle, its front edge below it; as a share of the glyph.
 constexpr float kKeycapFaceRise = 0.043f;
 // Legends in the glyphs' own inks: dark on a pale keycap, cream on a night-blue pad piece.
@@ -28,14 +27,22 @@ float Across() {
 }
 
 float WordsWidth(const std::string& words) {
-    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
-    return (kPixelsPerLetter * static_cast<float>(words.size()) + kWordsPadding) / (viewport.right - viewport.left);
+    Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
+    const float across = gui.Viewport().right - gui.Viewport().left;
+    return across > 0.0f ? static_cast<float>(gui.ScreenTextWidth(words)) / across : 0.0f;
 }
 
 void PlaceElement(Engine::cUIElementBase& element, float centre_x, float centre_y, float width) {
     element.width = width;
     element.SetPosition({centre_x, centre_y});
     element.Refresh();
+}
+
+void PlaceWords(Engine::cUITextbox& words, float centre_x, float centre_y, float width) {
+    const Engine::ScreenRect& viewport = Engine::cGUIManager::Instance().Viewport();
+    const float across = viewport.right - viewport.left;
+    const float margin = across > 0.0f ? 2.0f * kWordsMargin / across : 0.0f;
+    PlaceElement(words, centre_x, centre_y, width + margin);
 }
 
 float PlaceGlyph(Engine::cUIImage& image, Engine::cUITextbox& legend, const InputGlyph& glyph, bool pad, float right,

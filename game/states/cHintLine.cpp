@@ -8,6 +8,8 @@
 #include "game/data/ContentNames.h"
 #include "game/states/GUILooks.h"
 #include "game/states/GlyphLayout.h"
+#include "game/states/ScreenPictures.h"
+#include "game/states/cCutsceneCaption.h"
 
 namespace Game {
 
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kPrefix = "FirstHint";
 // Between two items of the line, as a share of the picture's height.
 constexpr float kItemGap = 0.008f;
+// The band reaches past the line's ends and above and below its glyphs by this share of the picture's height.
+constexpr float kBackingMargin = 0.012f;
 
 float ItemWidth(const HintItem& item) {
     if (item.words.empty()) return cHintLine::kGlyphSize * Across() * (item.glyph.wide ? kGlyphWideness : 1.0f);
@@ -27,6 +31,10 @@ float ItemWidth(const HintItem& item) {
 void cHintLine::Build() {
     Engine::cGUIManager& gui = Engine::cGUIManager::Instance();
     Forget();
+    backing = CreateScreenPicture("hint line", std::string(Content::kBlackOverlayTextureSet),
+                                  kPrefix + std::string("Backing"), {0.5f, kBottom},
+                                  {0.0f, kGlyphSize + 2.0f * kBackingMargin}, kBackingLayer);
+    if (backing != nullptr) backing->Sprite().emissive.a = cCutsceneCaption::kBandAlpha;
     for (std::size_t i = 0; i < kMostGlyphs; ++i) {
         const std::string name = kPrefix + std::string("Glyph") + std::to_string(i);
         glyphs.push_back(gui.CreateImage({0.5f, kBottom}, Content::kGlyphKeyCap, name, kGlyphSize, kGlyphSize, kLayer));
@@ -59,6 +67,7 @@ void cHintLine::Update() {
 }
 
 void cHintLine::Forget() {
+    backing = nullptr;
     glyphs.clear();
     legends.clear();
     word_runs.clear();
@@ -72,6 +81,7 @@ cHintLine::Seen cHintLine::SeenNow() {
 }
 
 void cHintLine::HideAll() {
+    if (backing != nullptr) backing->SetVisible(false);
     for (Engine::cUIImage* glyph : glyphs) glyph->SetVisible(false);
     for (Engine::cUITextbox* legend : legends) legend->SetVisible(false);
     for (Engine::cUITextbox* words : word_runs) words->SetVisible(false);
@@ -89,6 +99,7 @@ void cHintLine::Apply() {
     float total = 0.0f;
     for (const HintItem& item : items) total += ItemWidth(item) + gap;
     float left = 0.5f - (total - gap) / 2.0f;
+    PlaceBacking(left, left + total - gap);
     std::size_t glyph = 0;
     std::size_t run = 0;
     for (const HintItem& item : items) {
@@ -106,10 +117,17 @@ void cHintLine::Apply() {
             Engine::cUITextbox& words = *word_runs[run++];
             words.SetText(item.words);
             words.SetVisible(true);
-            PlaceElement(words, left + width / 2.0f, kBottom, width);
+            PlaceWords(words, left + width / 2.0f, kBottom, width);
         }
         left += width + gap;
     }
+}
+
+void cHintLine::PlaceBacking(float left, float right) {
+    if (backing == nullptr || items.empty()) return;
+    const float margin = kBackingMargin * Across();
+    backing->SetVisible(true);
+    PlaceElement(*backing, (left + right) / 2.0f, kBottom, right - left + 2.0f * margin);
 }
 
 }  // namespace Game

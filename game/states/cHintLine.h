@@ -3,7 +3,8 @@
 // play screen: its words in the screens' font and, in their places, the
 // glyphs of the inputs it names in the device used last (HintText). Update
 // follows the device and the bindings every frame; nothing is redrawn until
-// one of them changes.
+// one of them changes. A dark band sized to the line lies behind it, so its
+// pale words read over any ground, the lantern's bright pool included.
 //
 // Built in play's Enter after its layout, forgotten in its Exit before the
 // GUI is cleared. It makes its elements once, enough for any line of a few
@@ -33,6 +34,8 @@ public:
     static constexpr std::size_t kMostGlyphs = 6;
     static constexpr std::size_t kMostWordRuns = 4;
     static constexpr unsigned char kLayer = 8;
+    // Under the glyphs, which share the sprites' layers with it.
+    static constexpr unsigned char kBackingLayer = kLayer - 1;
 
     void Build();
     // Shows the hint's line in place of any other.
@@ -46,6 +49,8 @@ public:
     Engine::eInputDevice Device() const { return device; }
     // What the line shows now, in order; empty when hidden.
     const std::vector<HintItem>& Items() const { return items; }
+    // The band behind the line; null before Build or when its picture is missing.
+    const Engine::cUIImage* Backing() const { return backing; }
 
 private:
     struct Seen {
@@ -56,7 +61,10 @@ private:
     static Seen SeenNow();
     void Apply();
     void HideAll();
+    // Fits the band round the line, from left to right (shares of the picture's width).
+    void PlaceBacking(float left, float right);
 
+    Engine::cUIImage* backing = nullptr;
     std::vector<Engine::cUIImage*> glyphs;
     std::vector<Engine::cUITextbox*> legends;
     std::vector<Engine::cUITextbox*> word_runs;

@@ -122,7 +122,7 @@ void cInputHints::Apply() {
 float cInputHints::Place(std::size_t i, const InputGlyph& glyph, bool pad, float right) {
     const float across = Across();
     const float caption_width = WordsWidth(hints[i].caption);
-    PlaceElement(*captions[i], right - caption_width / 2.0f, kBottom, caption_width);
+    PlaceWords(*captions[i], right - caption_width / 2.0f, kBottom, caption_width);
     right -= caption_width + kGlyphInnerGap * across;
     const float glyph_width = PlaceGlyph(*glyphs[i], *legends[i], glyph, pad, right, kBottom, kGlyphSize);
     return right - glyph_width - kOuterGap * across;

@@ -109,6 +109,11 @@ void cGLFontManager::DeviceDrawText(int32_t font, const std::string& text, const
     renderer.RestoreDeviceState();
 }
 
+int32_t cGLFontManager::DeviceAdvance(int32_t font, uint32_t code) const {
+    const cGLGlyphAtlas* atlas = Atlas(font);
+    return atlas != nullptr ? atlas->Find(code).advance : EstimatedAdvance(Font(font).height);
+}
+
 std::size_t cGLFontManager::BuildQuads(const cGLGlyphAtlas& atlas, const std::vector<PlacedGlyph>& glyphs) {
     vertices.clear();
     vertices.reserve(glyphs.size() * kVerticesPerGlyph * kFloatsPerVertex);

@@ -44,6 +44,7 @@ public:
 protected:
     bool DeviceCreateFont(int32_t index, const FontDesc& desc) override;
     void DeviceReleaseFonts() override { atlases.clear(); }
+    int32_t DeviceAdvance(int32_t font, uint32_t code) const override;
     void DeviceDrawText(int32_t font, const std::string& text, const TextRect& rect, uint32_t format,
                         uint32_t colour) override;
 

@@ -28,6 +28,15 @@ TEST_F(FontManagerTest, TheDefaultFontIsHelveticaBoldAtIndexZero) {
     EXPECT_EQ(fonts.CreateFont("arial", true, false), 2);
 }
 
+TEST_F(FontManagerTest, WithoutDeviceGlyphsATextIsMeasuredByTheEstimatePerCharacter) {
+    const int32_t big = fonts.CreateSizedFont("helvetica", true, false, 20);
+    EXPECT_EQ(fonts.TextWidth("slash", big), 5 * 12) << "0.6 of a 20-pixel line a character";
+    EXPECT_EQ(fonts.TextWidth("caf\xC3\xA9", big), 4 * 12) << "characters, not bytes";
+    fonts.OnDeviceLost();
+    EXPECT_EQ(fonts.TextWidth("slash", big), 5 * 12);
+    EXPECT_EQ(fonts.TextWidth("slash", 9), 0) << "no font 9";
+}
+
 TEST_F(FontManagerTest, RectanglesTurnToATopLeftOriginWithTheWindowHeight) {
     fonts.DrawTextInRect("score", Vector4(10.6f, 20.7f, 200.9f, 100.2f), TF_Center | TF_VCenter,
                          ColorRGBA(1.2f, -0.1f, 0.5f, 1.0f), 0);

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -62,6 +63,28 @@ TEST_F(GLFontManagerTest, CentredTextSitsInTheMiddleOfItsRectangle) {
     EXPECT_EQ(top, 0) << "nothing above the middle line";
     EXPECT_GT(bottom, 0);
     renderer->EndFrame();
+}
+
+TEST_F(GLFontManagerTest, ATextsMeasuredWidthIsTheWidthItsInkTakes) {
+    const std::string text = "Wide words, little ink";
+    const int32_t width = fonts->TextWidth(text, 0);
+    ASSERT_TRUE(renderer->BeginFrame());
+    renderer->Clear(CLEAR_All, 1, 1, 1, 1, 1, 0);
+    fonts->DrawTextInRect(text, Vector4(0, 0, 320, 240), TF_Center | TF_VCenter, ColorRGBA(0, 0, 0, 1), 0);
+    const Frame frame = Capture();
+    int32_t first = frame.width, last = -1;
+    for (int32_t y = 0; y < frame.height; ++y) {
+        for (int32_t x = 0; x < frame.width; ++x) {
+            if (frame.At(x, y).r >= 128) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    renderer->EndFrame();
+    ASSERT_GE(last, first) << "the text drew nothing";
+    // The ink falls short of the advances only by the first and last letters' side bearings.
+    EXPECT_NEAR(last - first + 1, width, 4);
+    EXPECT_EQ(fonts->TextWidth(text, 7), 0) << "no font 7";
 }
 
 TEST_F(GLFontManagerTest, DrawingTextLeavesTheRendererStatesAsTheyWere) {

@@ -23,6 +23,7 @@ public:
     }
     void DrawTextAt(const std::string&, int32_t, int32_t, const Engine::ColorRGBA&, int32_t) override {}
     void OnDeviceLost() override {}
+    int32_t TextWidth(const std::string&, int32_t) const override { return 0; }
     void OnDeviceReset() override {}
     int32_t GetFontCount() const override { return 1; }
 

@@ -100,6 +100,7 @@ public:
         draws.push_back("text " + text);
     }
     void OnDeviceLost() override {}
+    int32_t TextWidth(const std::string&, int32_t) const override { return 0; }
     void OnDeviceReset() override {}
     int32_t GetFontCount() const override { return 1; }
 
