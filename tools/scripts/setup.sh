@@ -43,6 +43,9 @@ ensure_packages() {
 # suppressions in tools/sanitizers/ are for libraries we do not own.
 use_sanitizer_build() {
   BUILD_DIR=build-sanitize
+  # The sanitizers slow the long playthroughs three to five times: on a busy
+  # machine a whole-road test can pass five minutes without hanging.
+  TEST_TIMEOUT=600
   CMAKE_EXTRA_ARGS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
                     -DBRAMBLEBY_SANITIZE=ON -DBRAMBLEBY_BENCHMARKS=OFF)
   local supp="$PWD/tools/sanitizers"
@@ -67,11 +70,12 @@ build_all() {
 }
 
 # Every test of the build under Xvfb (the rendering tests need a display),
-# two at a time, none longer than five minutes (a hung test fails, CI goes
-# on). CTest ends with the time each test program's group took.
+# two at a time, none longer than TEST_TIMEOUT seconds, five minutes unless
+# the build says otherwise (a hung test fails, CI goes on). CTest ends with
+# the time each test program's group took.
 run_tests() {
   xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 300 -j2 "$@"
+    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout "${TEST_TIMEOUT:-300}" -j2 "$@"
 }
 
 # Runs a command and notes under a name how long it took, for
