@@ -46,11 +46,17 @@ void CopyRowsBottomUp(SDL_Surface* bgra, DecodedImage& image) {
     }
 }
 
+// The path with "\" read as "/".
+std::string FilePath(const std::string& path) {
+    std::string file_path = path;
+    std::replace(file_path.begin(), file_path.end(), '\\', '/');
+    return file_path;
+}
+
 }  // namespace
 
 bool ReadImageFile(const std::string& path, DecodedImage& image) {
-    std::string file_path = path;
-    std::replace(file_path.begin(), file_path.end(), '\\', '/');
+    const std::string file_path = FilePath(path);
     if (!HeaderIsAcceptable(file_path)) return false;
     SDL_Surface* decoded = IMG_Load(file_path.c_str());
     if (decoded == nullptr) {
@@ -75,6 +81,19 @@ bool ReadImageFile(const std::string& path, DecodedImage& image) {
     if (!alpha) {
         for (std::size_t i = kAlphaByte; i < image.pixels.size(); i += kBytesPerTexel) image.pixels[i] = 255;
     }
+    return true;
+}
+
+bool DescribeImageFile(const std::string& path, DecodedImage& image) {
+    ImageOutline outline;
+    if (!PeekImageOutline(FilePath(path), outline)) return false;
+    if (outline.width <= 0 || outline.height <= 0 || outline.width > kMaxImageSide || outline.height > kMaxImageSide) {
+        return false;
+    }
+    image.pixels.clear();
+    image.width = outline.width;
+    image.height = outline.height;
+    image.format = outline.alpha ? TF_ARGB8 : TF_RGB8;
     return true;
 }
 

@@ -11,6 +11,11 @@
 // a side longer than kMaxImageSide is refused before decoding, with the line
 // "Error: <path> : image too large (<width> x <height>).". A "\" in the path
 // is read as "/".
+//
+// DescribeImageFile tells, without decoding, the size and format index that
+// ReadImageFile would give, for the files whose header settles them (see
+// PeekImageOutline); a device that draws nothing describes its pictures at
+// load and decodes them only when their texels are asked for.
 
 #include <cstdint>
 #include <string>
@@ -30,5 +35,8 @@ struct DecodedImage {
 
 // Decodes the image at path into image; false, with the log line, on failure.
 bool ReadImageFile(const std::string& path, DecodedImage& image);
+// The size and format index of the image at path, pixels left empty; false,
+// silently, when only decoding can tell (ReadImageFile then says what is wrong).
+bool DescribeImageFile(const std::string& path, DecodedImage& image);
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/resource/cNullTexture.h"
 
-#include <algorithm>  // std::copy_n
+#include <utility>  // std::move of the decoded texels
 
+#include "engine/core/cLog.h"
+#include "engine/resource/ImageFile.h"
 #include "engine/resource/eSamplerState.h"
 #include "engine/resource/eTextureType.h"
 
@@ -15,6 +17,7 @@ constexpr int32_t kCubeFaces = 6;
 void cNullTexture::Unload() {
     if (device != nullptr) device->Forget(this);
     device_name = 0;
+    texels_in_source = false;
     // The texture waits in its pool, maybe for long: it keeps no memory meanwhile.
     texels.clear();
     texels.shrink_to_fit();
@@ -64,11 +67,13 @@ void cNullTexture::OnDeviceReset() {
 
 void cNullTexture::DropDeviceObject() {
     device_name = 0;
+    texels_in_source = false;
     texels.clear();
 }
 
 bool cNullTexture::CreateDeviceTexture(const uint8_t* pixels) {
     device_name = device->NewName();
+    texels_in_source = false;
     if (pixels != nullptr && !IsRenderTargetType(type)) texels.assign(pixels, pixels + FaceBytes());
     return true;
 }
@@ -80,6 +85,22 @@ bool cNullTexture::CreateDeviceCube(const uint8_t* const faces[6]) {
         if (faces[face] != nullptr) texels.insert(texels.end(), faces[face], faces[face] + FaceBytes());
     }
     return true;
+}
+
+const std::vector<uint8_t>& cNullTexture::Texels() const {
+    if (texels_in_source) DecodeSource();
+    return texels;
+}
+
+void cNullTexture::DecodeSource() const {
+    texels_in_source = false;
+    DecodedImage image;
+    if (!ReadImageFile(source + name, image)) return;
+    if (image.width != width || image.height != height || image.format != format) {
+        LogError(source + name + " has changed since it was loaded; the texture has no texels.");
+        return;
+    }
+    texels = std::move(image.pixels);
 }
 
 std::size_t cNullTexture::FaceBytes() const {

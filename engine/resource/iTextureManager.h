@@ -111,14 +111,14 @@ protected:
 
     // Releases every texture set and every texture; for the device layer's destructor.
     void ReleaseEverything();
-
-private:
-    // The registered texture with one more user, or null.
-    iTexture* Reuse(const std::string& name);
     // Sets up a new registered texture and makes its device object from
     // faces[0] (the six faces of a cube); null (and unregistered) on failure.
     iTexture* Make(const std::string& name, const std::string& source, int32_t type, int32_t width,
                    int32_t height, int32_t format, const uint8_t* const faces[6]);
+
+private:
+    // The registered texture with one more user, or null.
+    iTexture* Reuse(const std::string& name);
 
     iRenderer& renderer;
     TextureSetRegistry texture_sets{kDefaultTextureSet};

@@ -7,12 +7,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/cLog.h"
 #include "engine/resource/ImageHeader.h"
 #include "engine/resource/eTextureFormat.h"
 #include "tests/engine/resource/TestImages.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -146,6 +148,90 @@ TEST_F(ImageFileTest, AJpegFromARealEncoderIsMeasuredAndDecoded) {
     ASSERT_TRUE(ReadImageFile(path, image)) << EngineLog();
     EXPECT_EQ(image.width, 7);
     EXPECT_NEAR(image.pixels[2], 200, 8) << "red, in B, G, R, A order";
+    DecodedImage described;
+    ASSERT_TRUE(DescribeImageFile(path, described));
+    EXPECT_EQ(described.width, 7);
+    EXPECT_EQ(described.height, 5);
+    EXPECT_EQ(described.format, image.format);
+
+    const std::string whole = TestSupport::ReadFile(path);
+    EXPECT_FALSE(DescribeImageFile(dir.Write("cut.jpg", whole.substr(0, whole.size() - 2)), described))
+        << "a JPEG without its end marker was cut short";
+}
+
+// A PNG with a transparent colour chunk (its CRC is not checked by the
+// outline) between the header and the image data.
+std::string WithTransparencyChunk(const std::string& png) {
+    const std::size_t after_header = 8 + 4 + 4 + 13 + 4;
+    const std::string chunk = std::string("\0\0\0\x06tRNS", 8) + std::string(6, '\0') + std::string(4, '\0');
+    return png.substr(0, after_header) + chunk + png.substr(after_header);
+}
+
+TEST_F(ImageFileTest, TheOutlineOfAWholePngOrJpegIsItsSizeAndWhetherItHasAlpha) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("alpha.png"), 5, 3, true));
+    ASSERT_TRUE(TestImages::WritePng(dir.File("opaque.png"), 3, 7, false));
+    const struct {
+        const char* file;
+        int32_t width, height;
+        bool alpha;
+    } cases[] = {{"alpha.png", 5, 3, true}, {"opaque.png", 3, 7, false}};
+    for (const auto& c : cases) {
+        ImageOutline outline;
+        ASSERT_TRUE(PeekImageOutline(dir.File(c.file), outline)) << c.file;
+        EXPECT_EQ(outline.width, c.width) << c.file;
+        EXPECT_EQ(outline.height, c.height) << c.file;
+        EXPECT_EQ(outline.alpha, c.alpha) << c.file;
+    }
+}
+
+TEST_F(ImageFileTest, FilesWhoseHeaderCannotSettleTheirDecodingHaveNoOutline) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("whole.png"), 6, 6, false));
+    ASSERT_TRUE(TestImages::WriteTga24(dir.File("bark.tga"), 4, 4));
+    ASSERT_TRUE(TestImages::WriteBmp8(dir.File("palette.bmp"), 4, 4));
+    const std::string png = TestSupport::ReadFile(dir.File("whole.png"));
+    dir.Write("cut.png", png.substr(0, png.size() - 20));
+    dir.Write("keyed.png", WithTransparencyChunk(png));
+    dir.Write("header.png", HeaderOnly("png", 4, 4));
+    dir.Write("header.jpg", HeaderOnly("jpg", 4, 4));
+    for (const std::string name :
+         {"cut.png", "keyed.png", "header.png", "header.jpg", "bark.tga", "palette.bmp", "missing.png"}) {
+        ImageOutline outline;
+        EXPECT_FALSE(PeekImageOutline(dir.File(name), outline)) << name;
+        DecodedImage image;
+        EXPECT_FALSE(DescribeImageFile(dir.File(name), image)) << name;
+    }
+    EXPECT_EQ(EngineLog(), "") << "describing is silent: a load that falls back to decoding says what is wrong";
+}
+
+TEST_F(ImageFileTest, AHugeButWholePngIsNotDescribed) {
+    const std::string png = HeaderOnly("png", 40000, 3) + std::string("\x08\x02\0\0\0", 5) + std::string(4, '\0') +
+                            std::string("\0\0\0\0IDAT\0\0\0\0", 12) +
+                            std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    const std::string path = dir.Write("huge.png", png);
+    ImageOutline outline;
+    ASSERT_TRUE(PeekImageOutline(path, outline));
+    EXPECT_EQ(outline.width, 40000);
+    DecodedImage image;
+    EXPECT_FALSE(DescribeImageFile(path, image));
+}
+
+// Every shipped picture that can be described is described as decoding
+// makes it: the description stands in for the decoding on the null device.
+TEST_F(ImageFileTest, EveryShippedPictureIsDescribedAsItDecodes) {
+    int described_count = 0;
+    const auto textures = std::filesystem::path(TestSupport::SourceDir()) / "GameData" / "Textures";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(textures)) {
+        const std::string path = entry.path().string();
+        DecodedImage described;
+        if (!entry.is_regular_file() || !DescribeImageFile(path, described)) continue;
+        ++described_count;
+        DecodedImage decoded;
+        ASSERT_TRUE(ReadImageFile(path, decoded)) << path;
+        EXPECT_EQ(described.width, decoded.width) << path;
+        EXPECT_EQ(described.height, decoded.height) << path;
+        EXPECT_EQ(described.format, decoded.format) << path;
+    }
+    EXPECT_GT(described_count, 100) << "the shipped pictures are PNG and JPEG files";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/cDeviceResetOrder.h"
 #include "engine/resource/eSamplerState.h"
 #include "engine/resource/eTextureFormat.h"
+#include "engine/resource/ImageFile.h"
 #include "engine/resource/eTextureType.h"
 #include "engine/render/eTextureOp.h"
 #include "tests/engine/resource/TestImages.h"
@@ -277,6 +278,93 @@ TEST_F(TextureManagerTest, AReloadOfATextureNeverLoadedMakesNothing) {
     ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {200, 10, 10, 255}));
     EXPECT_FALSE(manager->ReloadTexture("kid.png"));
     EXPECT_EQ(manager->FindTexture("kid.png"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// On the null device a PNG or JPEG file is described at load and decoded
+// when its texels are first asked for; whatever is wrong with a file that
+// can be seen without decoding it is still found at load.
+
+TEST_F(TextureManagerTest, ADescribedPictureTakesItsTexelsFromItsFileWhenTheyAreFirstAsked) {
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {200, 10, 10, 255}));
+    iTexture* texture = manager->LoadTexture("kid.png", Folder());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_NE(DeviceName(texture), 0u);
+    ASSERT_TRUE(TestImages::WriteSolidPng(Folder() + "kid.png", 4, 4, {10, 200, 10, 255}));
+
+    const std::vector<uint8_t>& texels = static_cast<const cNullTexture*>(texture)->Texels();
+    ASSERT_EQ(texels.size(), 4u * 4u * 4u);
+    EXPECT_EQ(texels[1], 200) << "green: the file was decoded when asked, not at load";
+}
+
+TEST_F(TextureManagerTest, ADescribedPictureHasTheSizeFormatAndTexelsOfItsDecoding) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("alpha.png"), 5, 3, true));
+    ASSERT_TRUE(TestImages::WritePng(dir.File("opaque.png"), 3, 2, false));
+    for (const std::string name : {"alpha.png", "opaque.png"}) {
+        DecodedImage decoded;
+        ASSERT_TRUE(ReadImageFile(dir.File(name), decoded)) << name;
+        iTexture* texture = manager->LoadTexture(name, Folder());
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ(texture->Width(), decoded.width) << name;
+        EXPECT_EQ(texture->Height(), decoded.height) << name;
+        EXPECT_EQ(texture->Format(), decoded.format) << name;
+        EXPECT_EQ(static_cast<const cNullTexture*>(texture)->Texels(), decoded.pixels) << name;
+    }
+}
+
+TEST_F(TextureManagerTest, AFileCutShortOrTooLargeIsStillRefusedAtLoad) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("whole.png"), 8, 8, true));
+    const std::string png = TestSupport::ReadFile(dir.File("whole.png"));
+    dir.Write("cut.png", png.substr(0, png.size() / 2));
+    dir.Write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\0\x03\x08\x02\0\0\0", 33) +
+                              std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+    const struct {
+        const char* file;
+        const char* line;
+    } cases[] = {{"cut.png", "cut.png : format not supported.\n"},
+                 {"huge.png", "huge.png : image too large (40000 x 3).\n"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(manager->LoadTexture(c.file, Folder()), nullptr) << c.file;
+        EXPECT_TRUE(Logged("Error: " + Folder() + c.line)) << c.file;
+        EXPECT_EQ(manager->FindTexture(c.file), nullptr) << c.file;
+    }
+}
+
+// Damage the description cannot see (in the middle of the image data), or a
+// file replaced by another picture before the texels are asked for, is
+// logged when they are, and the texture has none.
+TEST_F(TextureManagerTest, APictureThatCannotBeDecodedWhenAskedIsLoggedAndHasNoTexels) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("damaged.png"), 8, 8, true));
+    ASSERT_TRUE(TestImages::WritePng(dir.File("swapped.png"), 8, 8, true));
+    iTexture* damaged = manager->LoadTexture("damaged.png", Folder());
+    iTexture* swapped = manager->LoadTexture("swapped.png", Folder());
+    ASSERT_NE(damaged, nullptr);
+    ASSERT_NE(swapped, nullptr);
+    std::string png = TestSupport::ReadFile(dir.File("damaged.png"));
+    const std::size_t data = png.find("IDAT") + 8;
+    for (std::size_t i = data; i < data + 16; ++i) png[i] = static_cast<char>(~png[i]);
+    dir.Write("damaged.png", png);
+    ASSERT_TRUE(TestImages::WritePng(dir.File("swapped.png"), 4, 4, true));
+
+    EXPECT_TRUE(static_cast<const cNullTexture*>(damaged)->Texels().empty());
+    EXPECT_TRUE(Logged("Error: " + Folder() + "damaged.png : format not supported.\n"));
+    EXPECT_TRUE(static_cast<const cNullTexture*>(swapped)->Texels().empty());
+    EXPECT_TRUE(Logged("Error: " + Folder() +
+                       "swapped.png has changed since it was loaded; the texture has no texels.\n"));
+    EXPECT_EQ(swapped->Width(), 8);
+}
+
+TEST_F(TextureManagerTest, AReleasedDescribedPictureReadsNothingMore) {
+    ASSERT_TRUE(TestImages::WritePng(dir.File("kid.png"), 4, 4, true));
+    iTexture* texture = manager->LoadTexture("kid.png", Folder());
+    ASSERT_NE(texture, nullptr);
+    const auto* record = static_cast<const cNullTexture*>(texture);
+    manager->Release(texture);
+    EXPECT_TRUE(record->Texels().empty());
+    EXPECT_EQ(EngineLog(), "") << "an unloaded texture has no file to decode";
 }
 
 }  // namespace
