@@ -2,8 +2,9 @@
 
 namespace Game {
 
-std::string cDecorationBatchList::BatchMeshName(const std::string& id, std::int32_t group) {
-    return id + "decorbatch" + std::to_string(group);
+std::string cDecorationBatchList::BatchMeshName(const std::string& id, std::int32_t group, std::size_t chunk) {
+    const std::string name = id + "decorbatch" + std::to_string(group);
+    return chunk == 0 ? name : name + "_" + std::to_string(chunk);
 }
 
 void cDecorationBatchList::Record(const std::string& id, const Engine::Matrix4x4& world) {

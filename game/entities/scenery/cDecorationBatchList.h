@@ -4,9 +4,12 @@
 // catalogue id and world matrix as it is set up (not in the scene editor,
 // where every prop stays its own model); once the loader has read all
 // decorations, the batcher takes each id's instances, sorts them into the
-// partition groups and empties the list. Batch meshes are named id +
-// "decorbatch" + group number so that every level load finds the same names.
+// partition groups, cuts each group into chunks and empties the list. Batch
+// meshes are named id + "decorbatch" + group number, and a group's chunks
+// after its first add "_" + their number, so that every level load finds the
+// same names.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,8 +24,8 @@ namespace Game {
 
 class cDecorationBatchList : public Engine::Singleton<cDecorationBatchList> {
 public:
-    // The name of the batch mesh of group (0 to 16) of id.
-    static std::string BatchMeshName(const std::string& id, std::int32_t group);
+    // The name of the batch mesh of chunk (0 on) of group (0 to 16) of id.
+    static std::string BatchMeshName(const std::string& id, std::int32_t group, std::size_t chunk = 0);
 
     // Adds one instance of id at world.
     void Record(const std::string& id, const Engine::Matrix4x4& world);

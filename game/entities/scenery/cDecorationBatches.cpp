@@ -14,6 +14,13 @@
 
 namespace Game {
 
+namespace {
+
+// The transform of every batch: its copies stand where they were baked.
+const Engine::Matrix4x4 kInPlace = Engine::Matrix4x4::Identity();
+
+}  // namespace
+
 std::size_t cDecorationBatches::Bake() {
     Release();
     cDecorationBatchList& list = cDecorationBatchList::Instance();
@@ -43,16 +50,25 @@ void cDecorationBatches::BakeId(const std::string& id) {
     }
     const PartitionGroups groups = cDecorationBatchList::Instance().Partition(id, source->BoundingBox());
     for (std::int32_t group = 0; group < kPartitionGroupCount; ++group) {
-        if (groups[group].empty()) continue;
-        const std::string mesh_name = cDecorationBatchList::BatchMeshName(id, group);
-        Engine::cMesh* baked = meshes.CreateBakedMesh(mesh_name, *source, groups[group]);
-        Engine::cModelGfxCmp* model = Engine::GetModelPool()->Take();
-        // The model takes its own reference to the mesh; the bake's goes back at once.
-        model->Initialise(mesh_name, entry->model.texture_set, entry->model.material, false);
-        meshes.Release(baked);
-        models.push_back(model);
+        const DecorationChunks chunks = ChunkInstances(source->BoundingBox(), groups[group]);
+        for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+            const std::string mesh_name = cDecorationBatchList::BatchMeshName(id, group, chunk);
+            BakeChunk(mesh_name, *source, chunks[chunk], entry->model);
+        }
     }
     meshes.Release(source);
+}
+
+void cDecorationBatches::BakeChunk(const std::string& mesh_name, Engine::cMesh& source,
+                                   const std::vector<Engine::Matrix4x4>& instances, const sModelNames& look) {
+    Engine::cMeshManager& meshes = *Engine::cResourceSystem::Instance().MeshManager();
+    Engine::cMesh* baked = meshes.CreateBakedMesh(mesh_name, source, instances);
+    Engine::cModelGfxCmp* model = Engine::GetModelPool()->Take();
+    // The model takes its own reference to the mesh; the bake's goes back at once.
+    model->Initialise(mesh_name, look.texture_set, look.material, false);
+    model->transform = &kInPlace;
+    meshes.Release(baked);
+    models.push_back(model);
 }
 
 }  // namespace Game
