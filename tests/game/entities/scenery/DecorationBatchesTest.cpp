@@ -1,7 +1,8 @@
 // cDecorationBatches: one baked model per chunk of each partition group of
-// each id, each culled by its own bounds, the batch list emptied, and the
-// batches released with the level's entities so that a second load reuses
-// the mesh names and allocates nothing new.
+// each id, each culled by its own bounds, the batch list emptied, the props'
+// own models hidden while a batch draws them, and the batches released with
+// the level's entities so that a second load reuses the mesh names and
+// allocates nothing new.
 
 #include "game/entities/scenery/cDecorationBatches.h"
 
@@ -24,13 +25,23 @@ namespace Types = Game::GAME_ENT_TYPES;
 
 class DecorationBatchesTest : public SceneryTest::SceneryFixture {
 protected:
-    void Decorate(const std::string& id, const Vector3& at) {
+    cDecoration* Decorate(const std::string& id, const Vector3& at) {
         Game::LevelObjectValues values;
         values.name = "Deco_" + id + std::to_string(counter++);
         values.catalogue_id = id;
         values.position = at;
         values.game_state = 10;
-        ASSERT_NE(Make<cDecoration>(Types::DECORATION, values), nullptr);
+        cDecoration* prop = Make<cDecoration>(Types::DECORATION, values);
+        EXPECT_NE(prop, nullptr);
+        if (prop != nullptr) props.push_back(prop);
+        return prop;
+    }
+
+    // Whether each prop made so far shows its own model, in the order made.
+    std::vector<bool> PropsShown() const {
+        std::vector<bool> shown;
+        for (const cDecoration* prop : props) shown.push_back(prop->GetModel() != nullptr && prop->GetModel()->visible);
+        return shown;
     }
 
     // A small level: rocks in two chunks of cell 0 and far outside, a bush in cell 4.
@@ -57,6 +68,7 @@ protected:
     }
 
     int counter = 0;
+    std::vector<cDecoration*> props;
 };
 
 TEST_F(DecorationBatchesTest, EachChunkOfEachNonEmptyGroupOfEachIdBecomesOneStaticModel) {
@@ -94,6 +106,42 @@ TEST_F(DecorationBatchesTest, OnlyTheChunksInTheViewPassTheCull) {
         if (model->PassesCull(frustum)) seen.push_back(model->Meshes()[0]->Name());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Rockdecorbatch0"}));
+}
+
+TEST_F(DecorationBatchesTest, APropsOwnModelIsHiddenWhileItsBatchDrawsIt) {
+    LoadLevel();
+    EXPECT_EQ(PropsShown(), std::vector<bool>(5, false));
+    for (const Engine::cModelGfxCmp* model : cDecorationBatches::Instance().Models()) EXPECT_TRUE(model->visible);
+}
+
+TEST_F(DecorationBatchesTest, AnAnimatedPropAndThePropsOfAnIdThatFailedToBakeStayShown) {
+    Decorate("Ghost", {5, 0, 5});
+    Decorate("Lost", {6, 0, 6});
+    Decorate("Rock", {7, 0, 7});
+    cDecorationBatches::Instance().Bake();
+    EXPECT_EQ(PropsShown(), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(DecorationBatchesTest, ReleasingTheBatchesShowsTheirPropsAgain) {
+    LoadLevel();
+    cDecorationBatches::Instance().Release();
+    EXPECT_EQ(PropsShown(), std::vector<bool>(5, true));
+}
+
+TEST_F(DecorationBatchesTest, AModelGivenBackWithItsPropIsLeftAsItsNewOwnerSetsIt) {
+    LoadLevel();
+    Engine::iGraphicsCmp* old_model = props.front()->GetModel();
+    Engine::iBaseEntity* gone = props.front();
+    Game::cGameFactory::Instance().Destroy(&gone);
+    props.erase(props.begin());
+    Engine::cModelGfxCmp* reused = ModelPool().Take();
+    ASSERT_EQ(reused, old_model) << "the pool hands the same component out again";
+    reused->Initialise("BushMesh", "BushTS", "StandardMat", false);
+    reused->visible = false;
+    cDecorationBatches::Instance().Release();
+    EXPECT_FALSE(reused->visible);
+    EXPECT_EQ(PropsShown(), std::vector<bool>(4, true));
+    ModelPool().GiveBack(reused);
 }
 
 TEST_F(DecorationBatchesTest, AnEmptyListBakesNothing) {
@@ -140,6 +188,8 @@ TEST_F(DecorationBatchesTest, ASecondBakeReplacesTheFirstOnesBatches) {
     EXPECT_EQ(BatchMeshNames(), (std::vector<std::string>{"Rockdecorbatch1"}));
     EXPECT_EQ(Meshes().Find("Rockdecorbatch0"), nullptr);
     EXPECT_EQ(ModelPool().InUse(), 6u + 1u);
+    EXPECT_EQ(PropsShown(), (std::vector<bool>{true, true, true, true, true, false}))
+        << "the first bake's props draw themselves again";
 }
 
 }  // namespace
