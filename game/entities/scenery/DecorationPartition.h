@@ -5,6 +5,13 @@
 // the first cell, in table order, whose box meets the instance's box
 // (touching counts), and instances that meet none share a 17th group,
 // "outside". Grouping by cell lets the renderer cull a whole batch at once.
+//
+// A group is then cut into chunks: the squares of kChunkEdge units, on a grid
+// through the origin, that the centres of the instances' boxes fall in. A
+// chunk is small enough that the camera's frustum and the lantern's cone
+// leave most of a level's chunks out (the outside group of a large level
+// would otherwise be one mesh spread around the whole play area), and large
+// enough to hold many props, so a frame stays at a few draws per kind.
 
 #include <array>
 #include <cstdint>
@@ -32,5 +39,14 @@ std::int32_t PartitionGroupOf(const Engine::AABB& box);
 // order the instances were recorded in.
 using PartitionGroups = std::array<std::vector<Engine::Matrix4x4>, kPartitionGroupCount>;
 PartitionGroups GroupInstances(const Engine::AABB& mesh_box, const std::vector<Engine::Matrix4x4>& instances);
+
+// Half a partition cell: a chunk grid that nests in the cells.
+inline constexpr float kChunkEdge = 7.5f;
+
+// Instance matrices of one group cut into chunks (see the banner): the
+// non-empty chunks by grid square, rows (along z) first, then columns,
+// each keeping the order the instances came in.
+using DecorationChunks = std::vector<std::vector<Engine::Matrix4x4>>;
+DecorationChunks ChunkInstances(const Engine::AABB& mesh_box, const std::vector<Engine::Matrix4x4>& instances);
 
 }  // namespace Game

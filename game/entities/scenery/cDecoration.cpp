@@ -52,8 +52,8 @@ bool cDecoration::SetUpFromLevel(const LevelObjectValues& values) {
     random_turn = RandomTurnDegrees();
     const float yaw = DecorationYawDegrees(catalogue_id, values.rotation_degrees, random_turn);
     world = DecorationWorld(entry->model.mesh, position, scale, yaw, random_turn);
-    if (RecordsBatches(values.game_state)) cDecorationBatchList::Instance().Record(catalogue_id, world);
-    CreateModel(*entry);
+    Engine::cModelGfxCmp* own_model = CreateModel(*entry);
+    if (RecordsBatches(values.game_state)) cDecorationBatchList::Instance().Record(catalogue_id, world, own_model);
     if (entry->solid) CreateSolidBox(*entry);
     return true;
 }
@@ -73,17 +73,18 @@ void cDecoration::Reset() {
     cEntity::Reset();
 }
 
-void cDecoration::CreateModel(const sDecorationModel& entry) {
+Engine::cModelGfxCmp* cDecoration::CreateModel(const sDecorationModel& entry) {
     Engine::cModelGfxCmpPool* pool = Engine::GetModelPool();
-    if (pool == nullptr) return;  // no renderer: nothing is drawn
+    if (pool == nullptr) return nullptr;  // no renderer: nothing is drawn
     Engine::cModelGfxCmp* component = pool->Take();
     component->Initialise(entry.model.mesh, entry.model.texture_set, entry.model.material, true);
     component->transform = &world;
     model = component;
-    if (entry.model.mesh != kGhostMeshName || component->Meshes().empty()) return;
+    if (entry.model.mesh != kGhostMeshName || component->Meshes().empty()) return component;
     // The ghost prop stands still in the first frame of its first animation.
     const auto& animations = component->Meshes().front()->Animations();
     if (!animations.empty()) component->HoldFirstFrame(animations.begin()->first);
+    return component;
 }
 
 void cDecoration::CreateSolidBox(const sDecorationModel& entry) {

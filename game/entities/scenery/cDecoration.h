@@ -7,9 +7,10 @@
 // The world matrix is built once, at set-up: trees take a random yaw
 // whatever the level says, and the ghost prop is tilted and turned at random
 // (see DecorationPlacement). Outside the scene editor and the results screen
-// the decoration also records itself in the batch list, so that the loader
-// can merge all props of a kind into a few static meshes once the level is
-// read.
+// the decoration also records itself and its model in the batch list, so
+// that the loader can merge all props of a kind into a few static meshes
+// once the level is read; while a batch draws the prop, its own model is
+// hidden (cDecorationBatches).
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,10 @@
 #include "engine/entity/cEntity.h"
 #include "game/entities/eGameEntityTypes.h"
 #include "game/entities/iLevelObject.h"
+
+namespace Engine {
+class cModelGfxCmp;
+}
 
 namespace Game {
 
@@ -48,7 +53,8 @@ public:
     int random_turn = 0;
 
 private:
-    void CreateModel(const sDecorationModel& entry);
+    // The prop's own model, null without a model pool.
+    Engine::cModelGfxCmp* CreateModel(const sDecorationModel& entry);
     void CreateSolidBox(const sDecorationModel& entry);
 };
 

@@ -14,6 +14,13 @@
 
 namespace Game {
 
+namespace {
+
+// The transform of every batch: its copies stand where they were baked.
+const Engine::Matrix4x4 kInPlace = Engine::Matrix4x4::Identity();
+
+}  // namespace
+
 std::size_t cDecorationBatches::Bake() {
     Release();
     cDecorationBatchList& list = cDecorationBatchList::Instance();
@@ -29,8 +36,26 @@ void cDecorationBatches::Release() {
     // Without the pool (the scene renderer is gone) its components were released with it.
     if (pool != nullptr) {
         for (Engine::cModelGfxCmp* model : models) pool->GiveBack(model);
+        ShowHiddenProps();
     }
     models.clear();
+    hidden_props.clear();
+}
+
+// A model that no longer shows its prop's matrix was given back with its
+// prop and may serve another entity by now; it is left as it is.
+void cDecorationBatches::ShowHiddenProps() {
+    for (const sHiddenProp& prop : hidden_props) {
+        if (prop.model->transform == prop.shown_by) prop.model->visible = true;
+    }
+}
+
+void cDecorationBatches::HideProps(const std::string& id) {
+    for (Engine::cModelGfxCmp* model : cDecorationBatchList::Instance().PropModels(id)) {
+        if (!model->AnimationSets().empty() || !model->visible) continue;
+        model->visible = false;
+        hidden_props.push_back({model, model->transform});
+    }
 }
 
 void cDecorationBatches::BakeId(const std::string& id) {
@@ -42,17 +67,30 @@ void cDecorationBatches::BakeId(const std::string& id) {
         return;
     }
     const PartitionGroups groups = cDecorationBatchList::Instance().Partition(id, source->BoundingBox());
+    bool all_baked = true;
     for (std::int32_t group = 0; group < kPartitionGroupCount; ++group) {
-        if (groups[group].empty()) continue;
-        const std::string mesh_name = cDecorationBatchList::BatchMeshName(id, group);
-        Engine::cMesh* baked = meshes.CreateBakedMesh(mesh_name, *source, groups[group]);
-        Engine::cModelGfxCmp* model = Engine::GetModelPool()->Take();
-        // The model takes its own reference to the mesh; the bake's goes back at once.
-        model->Initialise(mesh_name, entry->model.texture_set, entry->model.material, false);
-        meshes.Release(baked);
-        models.push_back(model);
+        const DecorationChunks chunks = ChunkInstances(source->BoundingBox(), groups[group]);
+        for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+            const std::string mesh_name = cDecorationBatchList::BatchMeshName(id, group, chunk);
+            all_baked = BakeChunk(mesh_name, *source, chunks[chunk], entry->model) && all_baked;
+        }
     }
     meshes.Release(source);
+    if (all_baked) HideProps(id);
+}
+
+bool cDecorationBatches::BakeChunk(const std::string& mesh_name, Engine::cMesh& source,
+                                   const std::vector<Engine::Matrix4x4>& instances, const sModelNames& look) {
+    Engine::cMeshManager& meshes = *Engine::cResourceSystem::Instance().MeshManager();
+    Engine::cMesh* baked = meshes.CreateBakedMesh(mesh_name, source, instances);
+    const bool has_triangles = baked != nullptr && baked->PrimitiveCount() > 0;
+    Engine::cModelGfxCmp* model = Engine::GetModelPool()->Take();
+    // The model takes its own reference to the mesh; the bake's goes back at once.
+    model->Initialise(mesh_name, look.texture_set, look.material, false);
+    model->transform = &kInPlace;
+    meshes.Release(baked);
+    models.push_back(model);
+    return has_triangles;
 }
 
 }  // namespace Game

@@ -21,15 +21,19 @@ protected:
     static cDecorationBatchList& List() { return cDecorationBatchList::Instance(); }
 };
 
-TEST_F(DecorationBatchListTest, BatchMeshNamesJoinIdAndGroup) {
+TEST_F(DecorationBatchListTest, BatchMeshNamesJoinIdGroupAndAnyChunkAfterTheFirst) {
     struct sCase {
         const char* id;
         std::int32_t group;
+        std::size_t chunk;
         const char* name;
     };
-    const sCase cases[] = {
-        {"Rock", 0, "Rockdecorbatch0"}, {"TreeOak", 15, "TreeOakdecorbatch15"}, {"Bush", 16, "Bushdecorbatch16"}};
-    for (const sCase& c : cases) EXPECT_EQ(cDecorationBatchList::BatchMeshName(c.id, c.group), c.name);
+    const sCase cases[] = {{"Rock", 0, 0, "Rockdecorbatch0"},
+                           {"TreeOak", 15, 0, "TreeOakdecorbatch15"},
+                           {"Bush", 16, 0, "Bushdecorbatch16"},
+                           {"Rock", 0, 1, "Rockdecorbatch0_1"},
+                           {"Bush", 16, 12, "Bushdecorbatch16_12"}};
+    for (const sCase& c : cases) EXPECT_EQ(cDecorationBatchList::BatchMeshName(c.id, c.group, c.chunk), c.name);
 }
 
 TEST_F(DecorationBatchListTest, InstancesAreKeptPerIdInRecordOrder) {

@@ -1,8 +1,12 @@
-// DecorationPartition: the 16 cells, first-overlap grouping and the outside group.
+// DecorationPartition: the 16 cells, first-overlap grouping, the outside
+// group, and the chunks a group is cut into.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AABB.h"
@@ -103,6 +107,82 @@ TEST(DecorationPartition, InstancesAreGroupedByTheirTransformedBox) {
 TEST(DecorationPartition, NoInstancesGiveEmptyGroups) {
     const Game::PartitionGroups groups = Game::GroupInstances({{-1, 0, -1}, {1, 1, 1}}, {});
     for (const auto& g : groups) EXPECT_TRUE(g.empty());
+}
+
+// The x and z of each chunk's instances' translations, chunk by chunk.
+std::vector<std::vector<std::pair<float, float>>> ChunkPositions(const Game::DecorationChunks& chunks) {
+    std::vector<std::vector<std::pair<float, float>>> positions;
+    for (const auto& chunk : chunks) {
+        positions.emplace_back();
+        for (const Matrix4x4& m : chunk) positions.back().emplace_back(m.m[0][3], m.m[2][3]);
+    }
+    return positions;
+}
+
+TEST(DecorationPartition, ChunksAreTheGridSquaresTheInstancesBoxCentresFallIn) {
+    const AABB mesh_box{{-1, 0, -1}, {1, 2, 1}};
+    const std::vector<Matrix4x4> instances = {
+        Matrix4x4::Translation({1, 0, 1}),      // square (0, 0)
+        Matrix4x4::Translation({8, 0, 1}),      // square (0, 1)
+        Matrix4x4::Translation({-1, 0, 1}),     // square (0, -1): squares below zero round down
+        Matrix4x4::Translation({7, 0, 7}),      // square (0, 0), after the first
+        Matrix4x4::Translation({1, 0, -7}),     // square (-1, 0): the first row
+        Matrix4x4::Translation({7.5f, 0, 1}),   // square (0, 1): an edge belongs to the square above it
+    };
+    const Game::DecorationChunks chunks = Game::ChunkInstances(mesh_box, instances);
+    using Positions = std::vector<std::vector<std::pair<float, float>>>;
+    EXPECT_EQ(ChunkPositions(chunks), (Positions{
+                                          {{1, -7}},
+                                          {{-1, 1}},
+                                          {{1, 1}, {7, 7}},
+                                          {{8, 1}, {7.5f, 1}},
+                                      }));
+}
+
+TEST(DecorationPartition, AChunkIsChosenByTheBoxNotByWhereTheMeshsOriginStands) {
+    // A mesh whose box lies 5 units off its origin along x.
+    const AABB mesh_box{{4, 0, -1}, {6, 2, 1}};
+    const Game::DecorationChunks chunks =
+        Game::ChunkInstances(mesh_box, {Matrix4x4::Translation({0, 0, 0}), Matrix4x4::Translation({3, 0, 0})});
+    ASSERT_EQ(chunks.size(), 2u) << "centres at x 5 and 8 lie in two squares";
+    EXPECT_EQ(chunks[0].size(), 1u);
+    EXPECT_EQ(chunks[1].size(), 1u);
+}
+
+TEST(DecorationPartition, EveryInstanceOfALargeScatterLandsInExactlyOneChunk) {
+    const AABB mesh_box{{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}};
+    std::vector<Matrix4x4> instances;
+    for (int i = 0; i < 400; ++i) {
+        const float x = static_cast<float>((i * 37) % 97) - 48.0f;
+        const float z = static_cast<float>((i * 53) % 89) - 44.0f;
+        instances.push_back(Matrix4x4::Translation({x, 0, z}));
+    }
+    std::size_t total = 0;
+    for (const auto& chunk : Game::ChunkInstances(mesh_box, instances)) {
+        ASSERT_FALSE(chunk.empty());
+        const float first_x = std::floor(chunk[0].m[0][3] / Game::kChunkEdge);
+        const float first_z = std::floor(chunk[0].m[2][3] / Game::kChunkEdge);
+        for (const Matrix4x4& m : chunk) {
+            EXPECT_EQ(std::floor(m.m[0][3] / Game::kChunkEdge), first_x);
+            EXPECT_EQ(std::floor(m.m[2][3] / Game::kChunkEdge), first_z);
+        }
+        total += chunk.size();
+    }
+    EXPECT_EQ(total, instances.size());
+}
+
+TEST(DecorationPartition, AnInstanceAtNoNumberOrFarAwayStillLandsInAChunk) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Game::DecorationChunks chunks = Game::ChunkInstances(
+        {{-1, 0, -1}, {1, 1, 1}},
+        {Matrix4x4::Translation({nan, 0, 0}), Matrix4x4::Translation({1e30f, 0, -1e30f}), Matrix4x4::Identity()});
+    std::size_t total = 0;
+    for (const auto& chunk : chunks) total += chunk.size();
+    EXPECT_EQ(total, 3u);
+}
+
+TEST(DecorationPartition, NoInstancesGiveNoChunks) {
+    EXPECT_TRUE(Game::ChunkInstances({{-1, 0, -1}, {1, 1, 1}}, {}).empty());
 }
 
 }  // namespace
