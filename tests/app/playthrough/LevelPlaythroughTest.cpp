@@ -80,14 +80,31 @@ protected:
                   "");
     }
 
-    // F5 until the level is loaded, then the bot.
+    // F5 until the level is loaded, then the bot, and the close a few seconds
+    // after the win. Once there, F5 is never pressed again: the results
+    // screen shows a level of its own behind it, and F5 there would restart
+    // the screen every few frames until the frame limit.
     void Drive(float dt, unsigned frame) {
         const Game::cLevelManager& levels = Game::cLevelManager::Instance();
-        if (levels.level_name != LevelName()) {
+        const bool in_level = levels.level_name == LevelName();
+        if (!arrived && !in_level) {
             const unsigned step = frame % kFramesPerPress;
             if (step == 1 || step == 2) PushKey(Engine::kVK_F5, step == 1);
             return;
         }
+        arrived = true;
+        if (in_level) Play(dt, frame);
+        if (bot.KidHasWon()) {
+            seconds_after_win += dt;
+            if (seconds_after_win >= kSecondsAfterWin && !closed) {
+                PlaythroughTests::PushClose();
+                closed = true;
+            }
+        }
+    }
+
+    void Play(float dt, unsigned frame) {
+        const Game::cLevelManager& levels = Game::cLevelManager::Instance();
         bot.Step(dt);
         Trace(frame);
         if (levels.checkpoint.reached) reached_checkpoint = true;
@@ -100,13 +117,6 @@ protected:
             death_places += place;
         }
         was_dead = dead;
-        if (bot.KidHasWon()) {
-            seconds_after_win += dt;
-            if (seconds_after_win >= kSecondsAfterWin && !closed) {
-                PlaythroughTests::PushClose();
-                closed = true;
-            }
-        }
     }
 
     static void PushKey(int key, bool down) {
@@ -129,6 +139,7 @@ protected:
     TestSupport::PlaythroughBot bot;
     std::string trace;
     float seconds_after_win = 0.0f;
+    bool arrived = false;
     bool closed = false;
     bool reached_checkpoint = false;
     bool was_dead = false;
