@@ -319,7 +319,10 @@ TEST_F(TextureManagerTest, AFileCutShortOrTooLargeIsStillRefusedAtLoad) {
     ASSERT_TRUE(TestImages::WritePng(dir.File("whole.png"), 8, 8, true));
     const std::string png = TestSupport::ReadFile(dir.File("whole.png"));
     dir.Write("cut.png", png.substr(0, png.size() / 2));
-    dir.Write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\0\x03\x08\x02\0\0\0", 33) +
+    // The signature, then the IHDR chunk: length, type, 13 bytes of data (40000 x 3) and its CRC.
+    dir.Write("huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\0\x03\x08\x02\0\0\0"
+                                      "\0\0\0\0",
+                                      33) +
                               std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
     const struct {
         const char* file;
