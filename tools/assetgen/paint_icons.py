@@ -64,19 +64,19 @@ INK = rgb("#07081a")
 # The kid at her cottage door in level0.jpg, in the painting's pixels: her hood (an
 # ellipse box), the dress, its yellow hem, the sleeve and hand hanging on her left (the
 # picture's right), her legs and boots, and her eyes (centres and radii).
-KID_HOOD = (342, 503, 452, 612)
+KID_HOOD = (344, 516, 440, 604)
 KID_DRESS = [(355, 598), (430, 598), (439, 684), (340, 684)]
 KID_HEM = (339, 676, 440, 698)
 KID_SLEEVE = [(424, 598), (440, 606), (452, 636), (434, 645), (425, 624)]
 KID_HAND = (427, 629, 453, 653)
 KID_LEGS = (366, 690, 411, 714)
 KID_BOOTS = ((361, 696, 385, 733), (391, 696, 416, 733))
-KID_EYES = ((364.5, 554.0), (403.0, 556.0))
+KID_EYES = ((368.5, 558.0), (407.0, 560.0))
 KID_EYE_RADII = (6.5, 11.5)
 # Patches the check reads: her hood, her cheek, the dress and the hanging hand (whose
 # colours the raised arm borrows), and the lantern's glare beside her head.
-KID_HOOD_PATCH = (397, 512)
-KID_FACE_PATCH = (382, 548)
+KID_HOOD_PATCH = (392, 526)
+KID_FACE_PATCH = (386, 552)
 KID_DRESS_PATCH = (395, 640)
 KID_HAND_PATCH = (440, 641)
 KID_GLARE = (318, 588)
@@ -85,7 +85,7 @@ KID_GLARE = (318, 588)
 # from the hand, its glass centred at LANTERN (its scale is in layout).
 ARM = ((360.0, 616.0), (325.0, 578.0), 21.0, 14.0, 8.0)
 LANTERN = (325.0, 603.0)
-FACE = (398.0, 565.0)
+FACE = (402.0, 569.0)
 BOOT_SOLES = (398.0, 733.0)
 
 
@@ -94,9 +94,10 @@ def layout(size):
     painting point that sits at `at`, at, the lantern's scale in the painting's pixels) and
     whether the bust is shown.  The bust's lantern is drawn larger, so it still shows."""
     if size <= SMALL:
-        # Head and shoulders: the hood 0.56 of the icon wide, the face right of the middle
-        # and a little low, leaving room for the lantern on the left.
-        scale = 0.56 * size / (KID_HOOD[2] - KID_HOOD[0])
+        # Head and shoulders, drawn in the icon's own measure (bust_shapes), the face right of
+        # the middle and a little low; the lantern hangs where the painting has it beside her
+        # face, 0.42 of the icon away, which leaves it room on the badge.
+        scale = 0.42 * size / math.dist(FACE, LANTERN)
         return scale, FACE, (0.6 * size, 0.55 * size), 175.0, True
     # The whole kid, hood to boots 0.68 of the icon high, her boots on the hill.
     scale = 0.68 * size / (KID_BOOTS[0][3] - KID_HOOD[1])
