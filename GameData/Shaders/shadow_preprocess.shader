@@ -7,7 +7,8 @@
 //
 // The map stores one minus the window depth of the nearest caster: the
 // shadow map is cleared to 0, which then reads as "nothing in the way" (depth
-// 1), and so does a stage with no shadow map bound.
+// 1), and so does a stage with no shadow map bound. The camera's depth
+// prepass draws with this program too, its colour thrown away.
 
 #ifdef VERTEX_STAGE
 
@@ -16,6 +17,10 @@ layout(location = LOCATION_POSITION1) in vec3 aPositionB;
 
 uniform mat4 WVPMatrix = mat4(1.0);
 uniform float gAnimationInterpolant = 0.0;
+
+// The depth prepass also draws the standard stage's models with this stage:
+// gl_Position is StandardVS's expression, invariant in both.
+invariant gl_Position;
 
 void ShadowPreprocessVS()
 {

@@ -59,6 +59,11 @@ vec3 EyePosition()
     return -transpose(mat3(ViewMatrix)) * ViewMatrix[3].xyz;
 }
 
+// The depth prepass lays down this stage's depths with ShadowPreprocessVS
+// (shadow_preprocess.shader), which must compute gl_Position by the very
+// same expression; invariant makes the driver give both the same bits.
+invariant gl_Position;
+
 void StandardVS()
 {
     // Meshes without a second frame read (0, 0, 0) there and an interpolant of 0.

@@ -82,6 +82,7 @@ public:
 
     int32_t Stage() const override { return stage_kind; }
     bool IsCompiled() const override { return compiled; }
+    const std::string& EntryPoint() const override { return entry_point; }
     bool FindConstant(const std::string& constant, eShaderConstantType& type) const override;
 
     // Every constant of the stage by name.

@@ -86,6 +86,8 @@ public:
     virtual int32_t Stage() const = 0;
     // True when the stage compiled and can be bound.
     virtual bool IsCompiled() const = 0;
+    // The entry point the stage was compiled from; empty before the first compilation.
+    virtual const std::string& EntryPoint() const = 0;
     // The kind of a constant, or SCT_Other with false when the stage has none of that name.
     virtual bool FindConstant(const std::string& constant, eShaderConstantType& type) const = 0;
 };

@@ -24,8 +24,9 @@ int32_t StateOr(const cMaterial& material, int32_t id, int32_t frame_default) {
 
 }  // namespace
 
-cDepthPrepassVisitor::cDepthPrepassVisitor(iRenderer& device, iShader* depth_pixel_stage)
-    : renderer(device), pixel_stage(depth_pixel_stage) {
+cDepthPrepassVisitor::cDepthPrepassVisitor(iRenderer& device, iShader* depth_pixel_stage,
+                                           iGPUProgram* position)
+    : renderer(device), pixel_stage(depth_pixel_stage), position_program(position) {
     frustum = cNormalRenderVisitor::RendererFrustum(renderer);
 }
 
@@ -34,6 +35,12 @@ bool cDepthPrepassVisitor::TakesPart(const cMaterial* material) {
     if (material->Program()->VertexStage() == nullptr) return false;
     return StateOr(*material, RS_DepthTesting, 1) != 0 && StateOr(*material, RS_ZWrite, 1) != 0 &&
            StateOr(*material, RS_Blending, 0) != 1;
+}
+
+bool cDepthPrepassVisitor::HasStandardPosition(const cMaterial& material) {
+    const iShader* vertex = material.Program() ? material.Program()->VertexStage() : nullptr;
+    return vertex != nullptr && vertex->IsCompiled() && vertex->Name() == kStandardFile &&
+           vertex->EntryPoint() == kStandardEntry;
 }
 
 void cDepthPrepassVisitor::Begin() {
@@ -49,6 +56,9 @@ bool cDepthPrepassVisitor::Visit(RenderNode& node) {
             const auto* candidate = static_cast<const cMaterial*>(node.data);
             material = TakesPart(candidate) && pixel_stage != nullptr ? candidate : nullptr;
             material_applied = false;
+            if (material != nullptr)
+                drawing = position_program != nullptr && HasStandardPosition(*material) ? position_program
+                                                                                          : material->Program();
             // A material that takes no part hides nothing: its models are not visited.
             return material != nullptr;
         }
@@ -71,12 +81,12 @@ void cDepthPrepassVisitor::DrawModel(cModelGfxCmp& model) {
     if (material == nullptr || !model.PassesCull(frustum)) return;
     if (!material_applied) ApplyMaterial();
     model.ApplyTransform(renderer);
-    model.DrawMeshes(renderer, material->Program());
+    model.DrawMeshes(renderer, drawing);
     ++drawn;
 }
 
-// The material's states with its back faces culled, its vertex stage and
-// the cheap pixel stage. A face left out here only costs the rejection it
+// The material's states with its back faces culled, the vertex stage its
+// models are drawn with and the cheap pixel stage. A face left out here only costs the rejection it
 // would have earned: the main pass still draws it against whatever depth the
 // prepass laid down, so culling can never change the picture, whichever way
 // a mesh winds; it halves the prepass on closed meshes, whose back faces
@@ -85,8 +95,9 @@ void cDepthPrepassVisitor::ApplyMaterial() {
     material_applied = true;
     material->ApplyRenderStates(renderer);
     renderer.SetRenderState(RS_Culling, kCullBackFaces);
-    material->Program()->BindVertex();
+    drawing->BindVertex();
     pixel_stage->Bind();
 }
+
 
 }  // namespace Engine

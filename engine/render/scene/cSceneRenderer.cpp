@@ -73,11 +73,21 @@ cSceneRenderer::~cSceneRenderer() {
 void cSceneRenderer::LoadDepthProgram() {
     iShaderManager* shaders = cResourceSystem::Exists() ? cResourceSystem::Instance().ShaderManager() : nullptr;
     if (shaders == nullptr) return;
-    depthProgram = shaders->CreateShaderProgram("", "", "", kDepthShaderFile, kGuiShaderDirectory, kDepthPixelEntry);
+    depthProgram = shaders->CreateShaderProgram(kDepthShaderFile, kGuiShaderDirectory, kDepthVertexEntry,
+                                                kDepthShaderFile, kGuiShaderDirectory, kDepthPixelEntry);
     // Without its pixel stage the prepass would draw with the built-in
     // program, whose depths may differ from the main pass's: no prepass then.
     const iShader* pixel = depthProgram ? depthProgram->PixelStage() : nullptr;
-    if (pixel == nullptr || !pixel->IsCompiled()) ReleaseDepthProgram();
+    if (pixel == nullptr || !pixel->IsCompiled()) {
+        ReleaseDepthProgram();
+        return;
+    }
+    if (iShader* vertex = depthProgram->VertexStage()) vertex->EnableWVPMatrix(true);
+}
+
+iGPUProgram* cSceneRenderer::DepthPositionProgram() const {
+    const iShader* vertex = depthProgram ? depthProgram->VertexStage() : nullptr;
+    return vertex != nullptr && vertex->IsCompiled() ? depthProgram : nullptr;
 }
 
 void cSceneRenderer::ReleaseDepthProgram() {
@@ -375,7 +385,7 @@ void cSceneRenderer::LayDownDepth() {
     RenderNode& root = tree.Root();
     root.type = RNT_Camera;
     root.data = camera;
-    cDepthPrepassVisitor visitor(renderer, depthProgram->PixelStage());
+    cDepthPrepassVisitor visitor(renderer, depthProgram->PixelStage(), DepthPositionProgram());
     visitor.Begin();
     tree.Traverse(visitor);
     UnbindShaders();

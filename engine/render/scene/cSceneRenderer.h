@@ -69,8 +69,11 @@ public:
     static constexpr const char* kDefaultMaterial = "defaultMat";
     static constexpr const char* kGuiShaderFile = "gui_blend.shader";
     static constexpr const char* kGuiShaderDirectory = "./GameData/Shaders/";
-    // The depth prepass's pixel stage: the shadow depth pass's, whose colour the prepass throws away.
+    // The depth prepass's program: the shadow depth pass's, whose colour the
+    // prepass throws away and whose vertex stage computes the standard
+    // stage's clip position alone.
     static constexpr const char* kDepthShaderFile = "shadow_preprocess.shader";
+    static constexpr const char* kDepthVertexEntry = "ShadowPreprocessVS";
     static constexpr const char* kDepthPixelEntry = "ShadowPreprocessPS";
     // Stages a texture-set change clears, and stages cleared after the main pass.
     static constexpr uint32_t kLastSetStage = 4;
@@ -127,7 +130,8 @@ public:
     // Whether the main pass lays down the opaque world's depth first (on by
     // default; see cDepthPrepassVisitor). The picture is the same either way.
     // The prepass needs the pixel stage of kDepthShaderFile, loaded at
-    // creation; without it there is no prepass.
+    // creation; without it there is no prepass. Without its vertex stage
+    // every model is drawn with its own.
     void SetDepthPrepass(bool on) { depthPrepass = on; }
     bool DepthPrepass() const { return depthPrepass; }
     // The shadow-casting lights' map size and filter width (cShadowCasterList).
@@ -208,6 +212,8 @@ private:
     void ReleaseOwnGuiProgram();
     void LoadDepthProgram();
     void ReleaseDepthProgram();
+    // The depth program when its vertex stage compiled, else null.
+    iGPUProgram* DepthPositionProgram() const;
 
     iRenderer& renderer;
     cScaledPicture scaled;

@@ -13,6 +13,7 @@
 #include "engine/render/eBufferUsage.h"
 #include "engine/render/eDeclType.h"
 #include "engine/render/eDeclUsage.h"
+#include "engine/render/eMatrixMode.h"
 #include "engine/render/ePrimitiveType.h"
 #include "engine/render/eRenderStateId.h"
 #include "engine/render/gl/cGLShaderManager.h"
@@ -490,6 +491,65 @@ TEST_F(ShippedShaderTest, TheDepthPassStoresOneMinusTheCastersDepth) {
     Draw(corners);
     EXPECT_NEAR(Capture().At(100, 100).r, 64, 1);
     renderer->EndFrame();
+}
+
+// The camera's depth prepass draws the standard stage's models with the depth
+// pass's vertex stage, and the main pass then draws them where their depth is
+// less or equal: unless both stages give the same depth to the bit, a surface
+// would lose pixels to its own prepass. Here the main pass tests for equal
+// depth, which fails on any difference, across a slanted, keyframe-blended
+// triangle under a perspective camera.
+TEST_F(ShippedShaderTest, TheDepthPassGivesTheStandardStagesDepthsToTheBit) {
+    iGPUProgram* depth = Shipped("shadow_preprocess.shader", "ShadowPreprocessVS", "ShadowPreprocessPS");
+    iGPUProgram* standard = Shipped("standard.shader", "StandardVS", "StandardPS");
+    for (iGPUProgram* program : {depth, standard}) {
+        program->VertexStage()->EnableWVPMatrix(true);
+        program->VertexStage()->EnableWorldMatrix(true);
+        program->VertexStage()->SetFloat("gAnimationInterpolant", 0.37f);
+    }
+    const float glow[4] = {1, 1, 1, 1};
+    standard->PixelStage()->SetFloat4("gEmissiveMaterial", glow);
+    const KeyframeVertex corners[3] = {
+        {{-2.1f, -1.3f, 0.2f}, {0, 0, 1}, {0, 0}, {-1.7f, -1.1f, 0.9f}, {0, 0, 1}},
+        {{2.3f, -0.9f, -0.4f}, {0, 0, 1}, {1, 0}, {1.9f, -1.2f, 0.1f}, {0, 0, 1}},
+        {{-0.3f, 2.6f, 1.3f}, {0, 0, 1}, {0, 1}, {0.2f, 2.2f, -0.6f}, {0, 0, 1}},
+    };
+    ASSERT_TRUE(renderer->BeginFrame());
+    renderer->SetRenderState(RS_Culling, 0);
+    renderer->SetRenderState(RS_DepthTesting, 1);
+    renderer->SetRenderState(RS_ZWrite, 1);
+    renderer->SetPerspective(0.9f, 4.0f, 10.0f, static_cast<float>(kWidth) / kHeight);
+    renderer->LookAt({0.3f, -4.1f, 5.2f}, {0.1f, 0.2f, 0.0f}, {0, 0, 1});
+    renderer->SetMatrix(MM_World, Matrix4x4::RotationZ(0.41f) * Matrix4x4::Translation({0.13f, 0.07f, 0.0f}), 0);
+    renderer->Clear(3, 0, 0, 0, 1, 1, 0);
+
+    depth->Bind();
+    depth->UploadMatrices();
+    Draw(corners);
+    const Frame laid = Capture();
+    renderer->Clear(1, 0, 0, 0, 1, 1, 0);
+
+    glDepthFunc(GL_EQUAL);
+    glDepthMask(GL_FALSE);
+    standard->Bind();
+    standard->UploadMatrices();
+    Draw(corners);
+    const Frame drawn = Capture();
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    renderer->EndFrame();
+
+    int32_t covered = 0;
+    int32_t lost = 0;
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            if (laid.At(x, y).r == 0) continue;
+            ++covered;
+            if (drawn.At(x, y).g < 200) ++lost;
+        }
+    }
+    EXPECT_GT(covered, kWidth * kHeight / 10) << "the triangle is in view";
+    EXPECT_EQ(lost, 0) << "of " << covered << " pixels";
 }
 
 TEST_F(GLShaderTest, StagesDrawAgainAfterTextAndAfterAResolutionChange) {

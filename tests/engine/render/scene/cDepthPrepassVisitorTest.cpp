@@ -31,6 +31,18 @@ void PS() {}
 #endif
 )";
 
+// Two vertex entries in one file: the standard stage and another.
+constexpr const char* kTwoEntryShader = R"(// Stages: vertex StandardVS, pixel PS
+#ifdef VERTEX_STAGE
+uniform mat4 WVPMatrix;
+uniform float gAnimationInterpolant;
+void StandardVS() {}
+void OtherVS() {}
+#else
+void PS() {}
+#endif
+)";
+
 const Vector3 kInView{0, 0, 0};
 const Vector3 kOutOfView{1000, 0, 0};
 
@@ -45,20 +57,20 @@ protected:
     std::string Directory() const { return dir.Path().string() + "/"; }
 
     // A material of the given states drawn with a program of its own.
-    cMaterial* Lit(const std::string& name, int32_t blend_id_value = -1) {
+    cMaterial* Lit(const std::string& name, int32_t blend_id_value = -1, const std::string& file = "lit.shader",
+                   const std::string& vertex_entry = "VS") {
         MakeMaterial(name, 5);
         cMaterial* material = materials->Find(name);
-        material->SetProgram(shaders->CreateShaderProgram("lit.shader", Directory(), "VS", "lit.shader", Directory(),
-                                                          "PS"),
+        material->SetProgram(shaders->CreateShaderProgram(file, Directory(), vertex_entry, file, Directory(), "PS"),
                              shaders);
         if (blend_id_value >= 0) material->SetRenderState(RS_Blending, blend_id_value);
         return material;
     }
 
     // Walks the tree once; answers the models whose depth was laid down.
-    uint32_t Walk() {
+    uint32_t Walk(iGPUProgram* position = nullptr) {
         renderer.events.clear();
-        cDepthPrepassVisitor visitor(renderer, depth->PixelStage());
+        cDepthPrepassVisitor visitor(renderer, depth->PixelStage(), position);
         visitor.Begin();
         tree.Traverse(visitor);
         return visitor.Drawn();
@@ -108,6 +120,44 @@ TEST_F(DepthPrepassVisitorTest, OpaqueModelsInViewAreDrawnWithTheirOwnVertexStag
     EXPECT_EQ(renderer.Shader(true), static_cast<cNullShader*>(depth->PixelStage())->Id());
     EXPECT_EQ(renderer.RenderState(RS_Culling), 1) << "back faces culled";
     EXPECT_EQ(renderer.Count(kSetBound), 0u) << "no texture is read";
+}
+
+TEST_F(DepthPrepassVisitorTest, OnlyTheStandardVertexStageIsDrawnWithThePositionProgram) {
+    dir.Write("standard.shader", kTwoEntryShader);
+    dir.Write("other.shader", kTwoEntryShader);
+    iGPUProgram* position = shaders->CreateShaderProgram("lit.shader", Directory(), "VS", "lit.shader", Directory(),
+                                                         "PS");
+    const uint32_t position_id = static_cast<cNullShader*>(position->VertexStage())->Id();
+    struct Case {
+        const char* file;
+        const char* entry;
+        bool position_program_given;
+        bool drawn_with_position;
+    };
+    const Case cases[] = {
+        {"standard.shader", "StandardVS", true, true},
+        {"standard.shader", "OtherVS", true, false},
+        {"other.shader", "StandardVS", true, false},
+        {"standard.shader", "StandardVS", false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string name = "M";
+        name += std::to_string(n++);
+        cMaterial* material = Lit(name, -1, c.file, c.entry);
+        AddModel(name, "T1", &kInView);
+        std::string what = c.file;
+        what.append(" ").append(c.entry).append(c.position_program_given ? " with the position program" : " alone");
+        EXPECT_EQ(cDepthPrepassVisitor::HasStandardPosition(*material),
+                  std::string(c.file) == "standard.shader" && std::string(c.entry) == "StandardVS")
+            << what;
+        ASSERT_EQ(Walk(c.position_program_given ? position : nullptr), 1u) << what;
+        const uint32_t own_id = static_cast<cNullShader*>(material->Program()->VertexStage())->Id();
+        EXPECT_EQ(renderer.Shader(false), c.drawn_with_position ? position_id : own_id) << what;
+        EXPECT_EQ(renderer.Shader(true), static_cast<cNullShader*>(depth->PixelStage())->Id()) << what;
+        for (auto& model : models) model->Release();
+        models.clear();
+    }
 }
 
 TEST_F(DepthPrepassVisitorTest, WithoutADepthPixelStageNothingIsDrawn) {
