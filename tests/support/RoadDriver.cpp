@@ -32,6 +32,12 @@ const Engine::cUIElementBase* Element(const std::string& name) {
 
 // ---- The road -------------------------------------------------------------------
 
+PlaythroughBot::Tuning RoadDriver::TuningFor(PlaythroughBot::Device device) {
+    PlaythroughBot::Tuning tuning;
+    if (device == PlaythroughBot::Device::Pad) tuning.sweep_period = kPadSweepPeriod;
+    return tuning;
+}
+
 void RoadDriver::Step(float dt, unsigned) {
     if (device == PlaythroughBot::Device::Pad && !pad_plugged) {
         input.Push(0, ScheduledInput::MakeEvent(eAction::PadConnect));
@@ -56,7 +62,7 @@ void RoadDriver::Step(float dt, unsigned) {
 
 void RoadDriver::Enter(int32_t new_state) {
     if (new_state == Game::StatePrototype1 && state != Game::StateRestart) {
-        bot = PlaythroughBot(PlaythroughBot::Tuning{}, device);
+        bot = PlaythroughBot(TuningFor(device), device);
         planned = false;
     }
     state = new_state;

@@ -40,7 +40,15 @@ public:
     };
 
     explicit RoadDriver(PlaythroughBot::Device device = PlaythroughBot::Device::KeysAndMouse)
-        : bot(PlaythroughBot::Tuning{}, device), device(device) {}
+        : bot(TuningFor(device), device), device(device) {}
+
+    // The bot's tuning for a device. A pad's pointer follows the stick at the
+    // pointer speed instead of jumping where the mouse would, so its sweep
+    // across an enemy takes kPadSweepPeriod: at the mouse's pace the stroke
+    // swung short, and the kid fell again and again in Level8's challenge and
+    // at the boss, replaying each for minutes.
+    static PlaythroughBot::Tuning TuningFor(PlaythroughBot::Device device);
+    static constexpr float kPadSweepPeriod = 0.25f;
 
     // One frame; dt is the frame's step and frame its number from 1.
     void Step(float dt, unsigned frame);
