@@ -86,11 +86,11 @@ void cDepthPrepassVisitor::DrawModel(cModelGfxCmp& model) {
 }
 
 // The material's states with its back faces culled, the vertex stage its
-// models are drawn with and the cheap pixel stage. A face left out here only costs the rejection it
-// would have earned: the main pass still draws it against whatever depth the
-// prepass laid down, so culling can never change the picture, whichever way
-// a mesh winds; it halves the prepass on closed meshes, whose back faces
-// always lie behind their fronts.
+// models are drawn with and the cheap pixel stage. A face left out here only
+// costs the rejection it would have earned: the main pass still draws it
+// against whatever depth the prepass laid down, so culling can never change
+// the picture, whichever way a mesh winds; it halves the prepass on closed
+// meshes, whose back faces always lie behind their fronts.
 void cDepthPrepassVisitor::ApplyMaterial() {
     material_applied = true;
     material->ApplyRenderStates(renderer);
@@ -98,6 +98,5 @@ void cDepthPrepassVisitor::ApplyMaterial() {
     drawing->BindVertex();
     pixel_stage->Bind();
 }
-
 
 }  // namespace Engine
